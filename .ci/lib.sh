@@ -14,10 +14,16 @@ tests() { packages dpkg-dev; dpkg-checkbuilddeps packaging/debian/control 2>/dev
 # rows TABLE: the lines of packaging/TABLE, without comments; codename: this system's Debian release.
 rows() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "packaging/$1"; }
 codename() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
-# architectures [foreign|own]: the rows of packaging/architectures (DEBIAN-ARCH TRIPLET QEMU-NAME
-# UNAME-M QEMU-CPUS); foreign: all but this machine's, own: it.
-architectures() { rows architectures |
-  awk -v own="$(dpkg --print-architecture)" -v which="${1:-}" '!which || ($1 == own) == (which == "own")'; }
+# architectures [here] [foreign|own]: the rows of packaging/architectures (DEBIAN-ARCH TRIPLET
+# QEMU-NAME UNAME-M QEMU-CPUS [RELEASE]); here: those whose files are built on this system (in a fresh
+# root, those that name its release; else those that name none); foreign: all but this machine's.
+architectures() { rows architectures | awk -v own="$(dpkg --print-architecture)" -v which=" $* " \
+  -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $6 != here) && !(which ~ / own / && $1 != own) &&
+    !(which ~ / foreign / && $1 == own)'; }
+# each_root FUNCTION [ARGUMENT...]: FUNCTION here, then in a fresh root of each release that a row
+# of packaging/architectures names, where it serves those rows.
+each_root() { local release; "$@"
+  for release in $(rows architectures | awk '$6 { print $6 }' | sort -u); do fresh_root "$release"; in_root "$@"; done; }
 # releases: a line for each job of packaging/releases: NAME CODENAME STEP+STEP... OPTION...
 releases() { rows releases | awk '{ options = ""; for (i = 2; i <= NF; i++) if ($i !~ /:/) options = options " " $i
   for (i = 2; i <= NF; i++) if (split($i, job, ":") == 2) print (job[1] == "-" ? $1 : $1 "-" job[1]), $1, job[2] options }'; }
@@ -41,7 +47,7 @@ runs_as() {
   echo "verdict: ${*: -1} runs as $1 does on qemu-$2's ${3//,/ and }"
 }
 # cross_packages: the foreign architectures' cross compilers, and what their tests need.
-cross_packages() { local compilers; mapfile -t compilers < <(architectures foreign | awk '{ print "g++-" $2 }')
+cross_packages() { local compilers; mapfile -t compilers < <(architectures here foreign | awk '{ print "g++-" $2 }')
   packages "${cmake[@]}" qemu-user googletest "${compilers[@]}"; tests; }
 # built PRESET [OPTION...]: configured and built (a Linux one for TYX_ARCH); packaged: and packed.
 built() { cmake --preset "$1" "${@:2}" >/dev/null; cmake --build --preset "$1" >/dev/null; }
@@ -57,7 +63,9 @@ artifacts() {
   echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"
   architectures | awk -v v="$version" '{ print "build/portable-" $1 "/tyx-" v "-linux-" $4 ".tar.gz" }'
 }
-archives() { TYX_RUNTIME=$(zipped) packaged windows "$@"; while read -r a _; do TYX_ARCH=$a packaged portable "$@"; done < <(architectures); }
+archives() { TYX_RUNTIME=$(zipped) packaged windows "$@"; each_root portables "$@"; }
+portables() { cross_packages; packages faketime
+  while read -r a _; do TYX_ARCH=$a packaged portable "$@"; done < <(architectures here); }
 # tarball: the release tarball of HEAD, as a forge publishes it for a tag.
 tarball() { git archive --prefix="tyx-$version/" -o "$work/tyx-$version.tar.gz" HEAD; echo "$work/tyx-$version.tar.gz"; }
 # debian_source FOLDER TARBALL: the tarball as Debian's original one, unpacked in FOLDER, debian/ added.
@@ -69,7 +77,7 @@ builder() { flock /tmp/tyx-ci-user.lock sh -c 'id tyxbuild >/dev/null 2>&1 || us
 mirror() { local file; for file in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
   if [ -f "$file" ]; then sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"; return; fi; done; }
 # fresh_root RELEASE: a minimal Debian root (debootstrap, from the mirror; once a run, handed on) in
-# $work/root, with a clone of the tree in /tyx, the Debian source in /deb, a sudo that runs its command.
+# $work/root, with the Debian source in /deb and a sudo that runs its command.
 fresh_root() {
   local release=$1 root=$work/root tar=$handed/roots/$1.tar mirror script
   packages debootstrap
@@ -95,14 +103,15 @@ fresh_root() {
   echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99valid"
   /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/Release" "$work/$release.Release" >/dev/null
   echo "verdict: $release of $(sed -n 's/^Date: //p' "$work/$release.Release")"
-  git clone --quiet --no-hardlinks . "$root/tyx"
   debian_source "$root/deb" "$(tarball)"
 }
-# in_root FUNCTION [ARGUMENT...]: a function of .ci, run by .ci/call in the fresh root's /tyx, with
-# /proc and /dev mounted in a mount namespace of its own, so that nothing stays mounted after it.
+# in_root FUNCTION [ARGUMENT...]: a function of .ci, run by .ci/call in the fresh root, in this tree
+# (/tyx there) and with the job's work and logs folders at their own paths, all mounted with /proc
+# and /dev in a mount namespace of its own, so that nothing stays mounted after it.
 in_root() {
-  DEBIAN_FRONTEND=noninteractive unshare --mount --propagation private sh -c 'mount -t proc proc \
-    "$0/proc" && mount --rbind /dev "$0/dev" && exec chroot "$0" /tyx/.ci/call "$@"' "$work/root" "$@"
+  TYX_ROOT=1 DEBIAN_FRONTEND=noninteractive unshare --mount --propagation private sh -c 'mount -t proc proc \
+    "$0/proc" && mount --rbind /dev "$0/dev" && mkdir -p "$0/tyx" "$0$work" "$0$logs" && mount --bind "$PWD" "$0/tyx" &&
+    mount --bind "$work" "$0$work" && mount --bind "$logs" "$0$logs" && exec chroot "$0" /tyx/.ci/call "$@"' "$work/root" "$@"
 }
 # readme_command HEADING: the one-line command in the sh block under "## HEADING" in README.md.
 readme_command() {

@@ -9,14 +9,17 @@ stop_wine() { /usr/lib/wine/wineserver64 -k 2>/dev/null || true; } # Wine's serv
 # Every test under qemu-user for each foreign architecture, cross-built and linked statically, four
 # side by side (each keeps one core busy for minutes, mostly starting tyx), each into a log of its own.
 job_emulated() {
-  cross_packages
   rm -f "$logs"/emulated-*.log
-  architectures foreign | awk '{ print "linux", $1; print "package-linux", $1 }' |
+  each_root emulated
+  grep -H 'tests passed, ' "$logs"/emulated-*.log | sed 's/^/verdict: /'
+  [ "$(compgen -G "$logs/emulated-*.log" | wc -l)" = $((2 * $(architectures foreign | wc -l))) ]
+}
+emulated() {
+  cross_packages
+  architectures here foreign | awk '{ print "linux", $1; print "package-linux", $1 }' |
     xargs -P 4 -L 1 sh -c 'TYX_ARCH=$1 cmake --workflow --preset $0 >"$logs/emulated-$0-$1.log" 2>&1 ||
       echo "$logs/emulated-$0-$1.log" >>"$work/failed"'
-  grep -H 'tests passed, ' "$logs"/emulated-*.log | sed 's/^/verdict: /'
   [ ! -f "$work/failed" ] || { xargs -n 1 tail -n 40 <"$work/failed"; return 1; }
-  [ "$(compgen -G "$logs/emulated-*.log" | wc -l)" = $((2 * $(architectures foreign | wc -l))) ]
 }
 # Every test cross-built for Windows with each C runtime that CI tests here, under Wine, then the zip.
 job_windows() {
@@ -39,21 +42,11 @@ windows_suites() {
 # under qemu as runs_as says, with no libraries to find. This machine's also runs in an empty root as
 # this machine's tyx runs in UTC, and with one zone file copied in, opens it when TZ names it.
 job_static() {
-  cross_packages
-  packages g++ binutils strace
-  local arch qemu machine cpus archive empty chroot zone=Pacific/Kiritimati
+  packages "${cmake[@]}" g++ binutils strace
+  local empty chroot zone=Pacific/Kiritimati
   built release
+  each_root static
   empty=$work/$(dpkg --print-architecture)
-  while read -r arch _ qemu machine cpus; do
-    if [ "$work/$arch" = "$empty" ]; then TYX_ARCH=$arch cmake --workflow --preset package-linux
-    else TYX_ARCH=$arch packaged portable -DBUILD_TESTING=OFF; fi
-    archive=build/portable-$arch/tyx-$version-linux-$machine.tar.gz
-    [ "$(tar -tzf "$archive" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')" = \
-      "bin/tyx share/doc/tyx/CHANGELOG.md share/doc/tyx/LICENSE share/doc/tyx/README.md share/man/man1/tyx.1 " ]
-    mkdir "$work/$arch"
-    tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
-    runs_as build/release/tyx "$qemu" "$cpus" "$work/$arch/tyx"
-  done < <(architectures)
   chroot=$(command -v chroot) # from this machine, for a run with no environment
   cmp <(ran env -i "$chroot" "$empty" /tyx 1 1800) <(ran build/release/tyx 1 1800)
   cmp <(ran env -i "$chroot" "$empty" /tyx) <(TZ=UTC0 ran build/release/tyx)
@@ -64,11 +57,24 @@ job_static() {
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '
   echo "verdict: the archives hold what they should; the static tyx needs no library and reads TZ's zone"
 }
+static() {
+  cross_packages
+  local arch qemu machine cpus archive
+  while read -r arch _ qemu machine cpus _; do
+    if [ "$arch" = "$(dpkg --print-architecture)" ]; then TYX_ARCH=$arch cmake --workflow --preset package-linux
+    else TYX_ARCH=$arch packaged portable -DBUILD_TESTING=OFF; fi
+    archive=build/portable-$arch/tyx-$version-linux-$machine.tar.gz
+    [ "$(tar -tzf "$archive" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')" = \
+      "bin/tyx share/doc/tyx/CHANGELOG.md share/doc/tyx/LICENSE share/doc/tyx/README.md share/man/man1/tyx.1 " ]
+    mkdir "$work/$arch"
+    tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
+    runs_as build/release/tyx "$qemu" "$cpus" "$work/$arch/tyx"
+  done < <(architectures here)
+}
 # The zip and the Linux archives (tyx alone) from this clone and from another one in another folder,
 # a day and 7 hours later, byte for byte, handed on as archives; and the release tarball.
 job_reproducible() {
   wine_packages
-  cross_packages
   packages g++ faketime
   trap stop_wine EXIT
   local other=$work/later/elsewhere artifact artifacts

@@ -19,14 +19,14 @@ debian_build() {
 # cross-built alone; under check-deb.sh; again in FOLDER/elsewhere, the same bytes; installable here.
 debian_arch() {
   local options=() again=(--build-profiles=nocheck) deb=tyx_$version-1_$1.deb compared file
+  packages build-essential dpkg-dev debhelper "${cmake[@]}" lintian blhc devscripts faketime
   if [ "$1" = "$(dpkg --print-architecture)" ]; then
     tests
-  else
+  else # the cross compiler, the C library, and qemu for what debian_packages runs
     flock /tmp/tyx-ci-apt.lock dpkg --add-architecture "$1"
-    packages "crossbuild-essential-$1" "libc6-dev:$1"
+    packages qemu-user "g++-$(dpkg-architecture -a "$1" -q DEB_HOST_GNU_TYPE)" "libc6-dev:$1"
     options=(--host-arch "$1" "--build-profiles=cross,nocheck" --build=any) again=("${options[@]}")
   fi
-  packages build-essential dpkg-dev debhelper "${cmake[@]}" lintian blhc devscripts faketime
   builder
   debian_build "$3" "$2" "${options[@]}"
   (cd / && runuser -u tyxbuild -- "$3/tyx-$version/packaging/check-deb.sh" "$3")
@@ -41,7 +41,7 @@ debian_arch() {
 # what this machine's does under qemu on its line's models.
 debian_packages() {
   local tarball arch triplet qemu cpus release rooted own tyx hosts
-  read -r own _ qemu _ cpus < <(architectures own)
+  read -r own _ qemu _ cpus _ < <(architectures own)
   tarball=$(tarball)
   packages qemu-user
   debian_arch "$own" "$tarball" "$1/$own"
@@ -52,14 +52,13 @@ debian_packages() {
   for release in "${hosts[@]}"; do
     /usr/lib/apt/apt-helper download-file "$(mirror)/dists/$release/Release" "$work/Release" >/dev/null
     rooted=
-    while read -r arch triplet qemu _ cpus; do
+    while read -r arch triplet qemu _ cpus _; do
       { [ ! -d "$1/$arch" ] && grep -qE "^Architectures:.* $arch( |\$)" "$work/Release"; } || continue
-      if [ -z "$rooted" ]; then fresh_root "$release"; cp "$tarball" "$work/root/tmp/"; rooted=1; fi
-      in_root debian_arch "$arch" "/tmp/${tarball##*/}" "/debs/$arch"
-      cp -r "$work/root/debs/$arch" "$1/"
+      if [ -z "$rooted" ]; then fresh_root "$release"; rooted=1; fi
+      in_root debian_arch "$arch" "$tarball" "$1/$arch"
       dpkg-deb -x "$1/$arch/tyx_$version-1_$arch.deb" "$1/$arch/unpacked"
       cmp <(cd "$1/$own/unpacked" && find . | sort) <(cd "$1/$arch/unpacked" && find . | sort)
-      runs_as "$tyx" "$qemu" "$cpus" -L "$work/root/usr/$triplet" "$1/$arch/unpacked/usr/bin/tyx"
+      in_root runs_as "$tyx" "$qemu" "$cpus" -L "/usr/$triplet" "$1/$arch/unpacked/usr/bin/tyx"
     done < <(architectures foreign)
   done
   [ "$(compgen -G "$1/*/tyx_$version-1_*.deb" | wc -l)" = "$(architectures | wc -l)" ]
