@@ -2,15 +2,14 @@
 # What the jobs share. .ci/run runs each in a clone of the commit, and gives it `work`, a scratch
 # folder that every user may enter, and `logs`, build/ci of the `tree` it was started from.
 version=$(sed -n 's/^## \([^ ]*\) - .*/\1/p' CHANGELOG.md | head -n 1)
-# packages PACKAGE...: installs those that this machine lacks, one job at a time; cmake: CMake and
-# Ninja, for the presets; tests: what the tests need, the recipe's Build-Depends (apt-get build-dep).
-packages() { local missing=() package; for package; do
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package"); done
-  [ ${#missing[@]} -eq 0 ] || flock /tmp/tyx-ci-apt.lock sh -c 'apt-get update -q &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"' apt "${missing[@]}"; }
+# packages PACKAGE...: installs those that this machine lacks (apt_get, one job at a time); cmake: CMake
+# and Ninja, for the presets; tests: what the tests need, the recipe's Build-Depends (apt-get build-dep).
+apt_get() { flock /tmp/tyx-ci-apt.lock sh -c 'apt-get update -q &&
+  DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends "$@"' apt "$@"; }
+packages() { local missing=() package; for package; do [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" \
+  2>/dev/null)" = installed ] || missing+=("$package"); done; [ ${#missing[@]} -eq 0 ] || apt_get install "${missing[@]}"; }
 cmake=(cmake ninja-build)
-tests() { packages dpkg-dev; dpkg-checkbuilddeps packaging/debian/control 2>/dev/null || flock /tmp/tyx-ci-apt.lock \
-  sh -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q --no-install-recommends ./packaging'; }
+tests() { packages dpkg-dev; dpkg-checkbuilddeps packaging/debian/control 2>/dev/null || apt_get build-dep ./packaging; }
 # rows TABLE: the lines of packaging/TABLE, without comments; codename: this system's Debian release.
 rows() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "packaging/$1"; }
 codename() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
@@ -34,18 +33,14 @@ job() { if declare -F "job_${1//-/_}" >/dev/null; then "job_${1//-/_}"; else roo
 runtimes() { rows windows | awk -v release="${1:-}" '!release || $4 == release'; }
 zipped() { rows windows | awk 'NR == 1 { print $1 }'; }
 ran() { "$@" || echo "exit $?"; } # what it printed, and its status if not 0, for cmp
-# runs_as REFERENCE QEMU-NAME QEMU-CPUS [QEMU-OPTION...] PROGRAM: on each qemu model of the list
+# runs_as REFERENCE QEMU-NAME QEMU-CPUS PROGRAM: on each qemu model of the list
 # (`-`: qemu's own), PROGRAM prints January 1800 and, under TZ, this month, with the status that
 # REFERENCE (a tyx here) does: that it runs (the suites' stopped clock shows that it follows TZ).
-runs_as() {
-  local model run
-  for model in ${3//,/ }; do
-    run=("qemu-$2" -cpu "$model" "${@:4}") && [ "$model" != - ] || run=("qemu-$2" "${@:4}")
+runs_as() { local model run; for model in ${3//,/ }; do
+    run=("qemu-$2" -cpu "$model" "$4") && [ "$model" != - ] || run=("qemu-$2" "$4")
     cmp <(ran "${run[@]}" 1 1800) <(ran "$1" 1 1800)
-    cmp <(TZ=Pacific/Kiritimati ran "${run[@]}") <(TZ=Pacific/Kiritimati ran "$1")
-  done
-  echo "verdict: ${*: -1} runs as $1 does on qemu-$2's ${3//,/ and }"
-}
+    cmp <(TZ=Pacific/Kiritimati ran "${run[@]}") <(TZ=Pacific/Kiritimati ran "$1"); done
+  echo "verdict: $4 runs as $1 does on qemu-$2's ${3//,/ and }"; }
 # cross_packages: the foreign architectures' cross compilers, and what their tests need.
 cross_packages() { local compilers; mapfile -t compilers < <(architectures here foreign | awk '{ print "g++-" $2 }')
   packages "${cmake[@]}" qemu-user googletest "${compilers[@]}"; tests; }
@@ -59,10 +54,8 @@ take() { cp "$handed/$1"/* "$2/"; (cd "$handed/$1" && sha256sum -- * | sed "s/^/
 # shellcheck disable=SC2034 # later, for the jobs: a second build's clock, 31 hours ahead (faketime)
 later=(faketime -f +31h)
 # artifacts: the paths of the zip and the Linux archives; archives [OPTION...]: them, built here.
-artifacts() {
-  echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"
-  architectures | awk -v v="$version" '{ print "build/portable-" $1 "/tyx-" v "-linux-" $4 ".tar.gz" }'
-}
+artifacts() { echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"
+  architectures | awk -v v="$version" '{ print "build/portable-" $1 "/tyx-" v "-linux-" $4 ".tar.gz" }'; }
 archives() { TYX_RUNTIME=$(zipped) packaged windows "$@"; each_root portables "$@"; }
 portables() { cross_packages; packages faketime
   while read -r a _; do TYX_ARCH=$a packaged portable "$@"; done < <(architectures here); }
@@ -105,9 +98,8 @@ fresh_root() {
   echo "verdict: $release of $(sed -n 's/^Date: //p' "$work/$release.Release")"
   debian_source "$root/deb" "$(tarball)"
 }
-# in_root FUNCTION [ARGUMENT...]: a function of .ci, run by .ci/call in the fresh root, in this tree
-# (/tyx there) and with the job's work and logs folders at their own paths, all mounted with /proc
-# and /dev in a mount namespace of its own, so that nothing stays mounted after it.
+# in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root, in this tree (/tyx
+# there), the job's work and logs at their paths, all mounted in a namespace that goes with it.
 in_root() {
   TYX_ROOT=1 DEBIAN_FRONTEND=noninteractive unshare --mount --propagation private sh -c 'mount -t proc proc \
     "$0/proc" && mount --rbind /dev "$0/dev" && mkdir -p "$0/tyx" "$0$work" "$0$logs" && mount --bind "$PWD" "$0/tyx" &&

@@ -10,23 +10,17 @@ tarball=$(realpath "$1")
 top=$(realpath -m "$2")
 here=$(dirname "$(realpath "$0")")
 mkdir -p "$top"
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  listed=$(TZ=UTC0 tar -tvzf "$tarball" --full-time --wildcards '*/CHANGELOG.md')
-  SOURCE_DATE_EPOCH=$(TZ=UTC0 date -d "$(awk '{ print $4, $5 }' <<<"$listed")" +%s)
-fi
+listed=$(TZ=UTC0 tar -tvzf "$tarball" --full-time --wildcards '*/CHANGELOG.md')
+[ -n "${SOURCE_DATE_EPOCH:-}" ] || SOURCE_DATE_EPOCH=$(TZ=UTC0 date -d "$(awk '{ print $4, $5 }' <<<"$listed")" +%s)
 export SOURCE_DATE_EPOCH
 fixed=/var/tmp/tyx-rpmbuild-$(id -u)
-mkdir -p "$fixed"
-exec 9>"$fixed/lock"
-flock 9
-clean() { rm -rf "${fixed:?}/BUILD" "$fixed/BUILDROOT"; }
-clean
+mkdir -p "$fixed"; exec 9>"$fixed/lock"; flock 9
+clean() { rm -rf "${fixed:?}/BUILD" "$fixed/BUILDROOT"; }; clean
 # The tarball's folder is written into the source package's recipe too.
 cp "$tarball" "$fixed/"
 tarball=$fixed/$(basename "$tarball")
 # An rpm whose package database is empty (Debian's) knows no build dependency.
-nodeps=()
-[ -n "$(rpm -qa 2>/dev/null)" ] || nodeps=(--nodeps)
+nodeps=() && [ -n "$(rpm -qa 2>/dev/null)" ] || nodeps=(--nodeps)
 # --noclean keeps the build folder, which tells what %check ran.
 rpmbuild -ta "${nodeps[@]}" --define "_topdir $top" --define "_builddir $fixed/BUILD" \
   --define "_buildrootdir $fixed/BUILDROOT" --define "_buildhost reproducible" \
@@ -37,8 +31,7 @@ if [[ " ${*:3} " != *" --nocheck "* ]]; then
   cmake -DBUILD="${build[0]}" -DJUNIT="${build[0]}/junit.xml" -P "$here/suite-ran.cmake"
 fi
 clean
-rpm=("$top"/RPMS/*/tyx-[0-9]*.rpm)
-srpm=("$top"/SRPMS/tyx-*.src.rpm)
+rpm=("$top"/RPMS/*/tyx-[0-9]*.rpm) srpm=("$top"/SRPMS/tyx-*.src.rpm)
 # Every finding that rpmlintrc does not explain fails, by rpmlint's status: warnings too.
 rpmlint --strict -r "$here/rpmlintrc" "$here/rpm/tyx.spec" "${srpm[0]}" "${rpm[0]}" || { echo "rpmlint: status $?" >&2; exit 1; }
 relocations=$(rpm -qp --qf '%{prefixes}' "${rpm[0]}")

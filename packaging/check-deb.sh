@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
-# The checks of a Debian build of tyx in FOLDER (the .changes, the .deb and build.log,
-# dpkg-buildpackage's output), with the building release's own lintian, blhc and hardening-check, as
-# the user who built it:   packaging/check-deb.sh [--fail-on LEVELS] FOLDER
-# lintian shows every tag down to the pedantic ones and fails on LEVELS (by default all: silent
-# but for what the overrides explain).
+# The checks of a Debian build of tyx in FOLDER (the .changes, the .deb and build.log, dpkg-buildpackage's
+# output), with the building release's own lintian, blhc and hardening-check, as the user who built it:
+#   packaging/check-deb.sh [--fail-on LEVELS] FOLDER
+# lintian shows every tag down to the pedantic ones and fails on LEVELS (by default all: silent but for
+# what the overrides explain). One older than the recipe's policy does not know its Standards-Version.
 set -euo pipefail
 levels=error,warning,info,pedantic
-if [ "$1" = --fail-on ]; then
-  levels=$2
-  shift 2
-fi
+[ "$1" != --fail-on ] || { levels=$2; shift 2; }
 folder=$1
-# A lintian older than the policy that the recipe follows does not know its
-# Standards-Version (Debian 12's says newer-standards-version).
 lintian -I --pedantic --suppress-tags newer-standards-version --fail-on "$levels" "$folder"/tyx_*.changes
 echo "lintian: nothing at $levels"
 blhc --all "$folder/build.log"

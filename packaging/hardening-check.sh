@@ -11,8 +11,6 @@ start=$("${CC:-cc}" -print-file-name=Scrt1.o)
 readelf -n "$start" | grep -q 'x86 feature:.*IBT' || options+=(--nocfprotection)
 # Branch protection (BTI and PAC) exists on AArch64 only; older releases'
 # hardening-check does not look for it.
-if grep -q -- nobranchprotection "$(command -v hardening-check)" &&
-  ! readelf -h "$1" | grep -q 'Machine: *AArch64'; then
+grep -q -- nobranchprotection "$(command -v hardening-check)" && ! readelf -h "$1" | grep -q 'Machine: *AArch64' &&
   options+=(--nobranchprotection)
-fi
 hardening-check "${options[@]}" "$1"

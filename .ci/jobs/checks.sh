@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # work, logs and version: .ci/run and lib.sh
-# Jobs on the tree itself: the suite with g++ and with clang's sanitizers, the
-# fuzzer, the linters, and tyx inside another project.
+# Jobs on the tree itself: the suite with g++ and with clang's sanitizers, the fuzzer, the linters,
+# and tyx inside another project.
 # Every test (g++), as README.md's Test command runs them.
 job_test() {
   packages "${cmake[@]}" g++; tests

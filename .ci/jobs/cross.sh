@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2016,SC2154 # inner shells quoted; work, logs and version: .ci/run and lib.sh
-# Jobs on the other platforms: the suite under qemu-user and Wine, the static
-# tyx for any Linux, and the archives for users again from another clone, later.
+# Jobs on the other platforms: the suite under qemu-user and Wine, the static tyx for any Linux, and
+# the archives for users again from another clone, later.
 # wine_packages: what the Windows builds on this release need, and a Wine prefix of the job's own.
 wine_packages() { local compilers; mapfile -t compilers < <(runtimes "$(codename)" | awk '{ print $3 }')
   packages "${cmake[@]}" wine64 googletest unzip "${compilers[@]}"; export WINEPREFIX=$work/wine; }
@@ -32,12 +32,8 @@ job_windows() {
     "$zip/CHANGELOG.md $zip/LICENSE $zip/README.md $zip/tyx.exe " ]
 }
 # windows_suites: the suite of each C runtime whose row names this release, at least one.
-windows_suites() {
-  local runtime suites=0
-  while read -r runtime _; do TYX_RUNTIME=$runtime cmake --workflow --preset windows; suites=$((suites + 1))
-  done < <(runtimes "$(codename)")
-  [ $suites -gt 0 ]
-}
+windows_suites() { local runtime runtimes; mapfile -t runtimes < <(runtimes "$(codename)" | awk '{ print $1 }')
+  for runtime in "${runtimes[@]}"; do TYX_RUNTIME=$runtime cmake --workflow --preset windows; done; [ ${#runtimes[@]} -gt 0 ]; }
 # This machine's static tyx with every test, then what each Linux archive holds; each one's tyx runs
 # under qemu as runs_as says, with no libraries to find. This machine's also runs in an empty root as
 # this machine's tyx runs in UTC, and with one zone file copied in, opens it when TZ names it.
@@ -50,8 +46,7 @@ job_static() {
   chroot=$(command -v chroot) # from this machine, for a run with no environment
   cmp <(ran env -i "$chroot" "$empty" /tyx 1 1800) <(ran build/release/tyx 1 1800)
   cmp <(ran env -i "$chroot" "$empty" /tyx) <(TZ=UTC0 ran build/release/tyx)
-  mkdir -p "$empty/usr/share/zoneinfo/${zone%/*}"
-  cp "/usr/share/zoneinfo/$zone" "$empty/usr/share/zoneinfo/$zone"
+  install -D -m 644 "/usr/share/zoneinfo/$zone" "$empty/usr/share/zoneinfo/$zone"
   cmp <(ran env -i TZ=$zone "$chroot" "$empty" /tyx) <(TZ=$zone ran build/release/tyx)
   strace -f -e trace=openat env -i TZ=$zone "$chroot" "$empty" /tyx 2>&1 >/dev/null |
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '

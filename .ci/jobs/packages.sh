@@ -34,31 +34,29 @@ debian_arch() {
   compared=("$deb") && [ ${#options[@]} -gt 0 ] || compared+=("tyx_$version-1.dsc" "tyx_$version-1.debian.tar.xz")
   for file in "${compared[@]}"; do sha256sum "$3/$file"; cmp "$3/$file" "$3/elsewhere/$file"; done
   apt-get install -s -q "$3/$deb" | grep "^Inst tyx"
+  dpkg-deb -x "$3/$deb" "$3/unpacked"
 }
 # debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on as debs with the
 # source package: this machine's built here with the tests, each other one on a fresh root of the
 # oldest release whose Release file lists it; each with this machine's files and a tyx that prints
-# what this machine's does under qemu on its line's models.
+# what this machine's does under qemu on its line's models (there, with that release's libc6:ARCH).
 debian_packages() {
-  local tarball arch triplet qemu cpus release rooted own tyx hosts
+  local tarball arch qemu cpus release rooted own tyx
   read -r own _ qemu _ cpus _ < <(architectures own)
   tarball=$(tarball)
   packages qemu-user
   debian_arch "$own" "$tarball" "$1/$own"
-  dpkg-deb -x "$1/$own/tyx_$version-1_$own.deb" "$1/$own/unpacked"
   tyx=$1/$own/unpacked/usr/bin/tyx
   runs_as "$tyx" "$qemu" "$cpus" "$tyx"
-  mapfile -t hosts < <(rows releases | awk '/ debs( |$)/ { print $1 }')
-  for release in "${hosts[@]}"; do
+  for release in $(rows releases | awk '/ debs( |$)/ { print $1 }'); do
     /usr/lib/apt/apt-helper download-file "$(mirror)/dists/$release/Release" "$work/Release" >/dev/null
     rooted=
-    while read -r arch triplet qemu _ cpus _; do
+    while read -r arch _ qemu _ cpus _; do
       { [ ! -d "$1/$arch" ] && grep -qE "^Architectures:.* $arch( |\$)" "$work/Release"; } || continue
       if [ -z "$rooted" ]; then fresh_root "$release"; rooted=1; fi
       in_root debian_arch "$arch" "$tarball" "$1/$arch"
-      dpkg-deb -x "$1/$arch/tyx_$version-1_$arch.deb" "$1/$arch/unpacked"
       cmp <(cd "$1/$own/unpacked" && find . | sort) <(cd "$1/$arch/unpacked" && find . | sort)
-      in_root runs_as "$tyx" "$qemu" "$cpus" -L "/usr/$triplet" "$1/$arch/unpacked/usr/bin/tyx"
+      in_root runs_as "$tyx" "$qemu" "$cpus" "$1/$arch/unpacked/usr/bin/tyx"
     done < <(architectures foreign)
   done
   [ "$(compgen -G "$1/*/tyx_$version-1_*.deb" | wc -l)" = "$(architectures | wc -l)" ]
@@ -70,8 +68,7 @@ job_debian() { debian_packages "$work/debs"; }
 rpm_build() {
   local clock=() options=()
   [ "${3:-}" != later ] || { clock=("${later[@]}"); options=(--nocheck); }
-  builder
-  mkdir -p "$2/source"
+  builder; mkdir -p "$2/source"
   tar -xzf "$1" -C "$2/source" "tyx-$version/packaging"
   chown -R tyxbuild "$2"
   (cd / && runuser -u tyxbuild -- "${clock[@]}" "$2/source/tyx-$version/packaging/build-rpm.sh" \

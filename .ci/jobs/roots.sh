@@ -1,8 +1,7 @@
 # shellcheck shell=bash disable=SC2154 # work, logs and version: .ci/run and lib.sh
-# Jobs on fresh machines: minimal Debian roots, of the releases of packaging/releases, where nothing
-# runs but the in_* functions below.
-# root_job NAME: the job of packaging/releases that NAME names: a fresh root of its release, and in
-# it the job's steps, as that file says, with the release's options.
+# Jobs on fresh machines: minimal Debian roots of the releases of packaging/releases, where nothing
+# runs but the in_* functions below. root_job NAME: that job of packaging/releases: a fresh root of
+# its release, and in it the job's steps, as that file says, with the release's options.
 root_job() {
   local name release steps rest options step fail_on=()
   read -r name release steps rest < <(releases | awk -v job="$1" '$1 == job')
@@ -23,14 +22,12 @@ installable() {
   in_root in_installable >"$work/apt.log" 2>&1 || status=$?
   [ $status -ne 0 ] || return 0
   grep -E '^E: | but ' "$work/apt.log" || tail "$work/apt.log"
-  arch=$(dpkg --print-architecture); debian_sources >"$work/Sources"
+  arch=$(dpkg --print-architecture) # tyx's source package as a Sources stanza, for dose:
+  { printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version" # Build-Depends on one line
+    sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control | tr -s ' \n' ' '; echo; } >"$work/Sources"
   dose-builddebcheck -e -f --deb-native-arch="$arch" "$lists"/*_"$1"_main_binary-"$arch"_Packages "$work/Sources"
   echo "skipped: $1 cannot install what the job needs today, though tyx's Build-Depends can be met"
   return 77
-}
-debian_sources() { # tyx's source package as a Sources stanza, Build-Depends on one line, for dose
-  printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version"
-  sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control | tr -s ' \n' ' '; echo
 }
 in_readme() { # README.md's two commands, exactly as written
   local heading command
@@ -49,14 +46,10 @@ in_installable() { # all that in_readme and in_recipe install, simulated
 # without root), then check-deb.sh with the release's own tools; nocheck: no tests, nor their packages.
 in_recipe() { # [nocheck] [--fail-on LEVELS]
   local profile=()
-  if [ "${1:-}" = nocheck ]; then
-    profile=(--build-profiles=nocheck)
-    apt-get purge -y -q --autoremove libgtest-dev googletest valgrind
-    shift
-  fi
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${recipe_tools[@]}"
-  apt-get build-dep -y -q "${profile[@]}" "/deb/tyx-$version/"
+  [ "${1:-}" != nocheck ] || { profile=(--build-profiles=nocheck); shift
+    apt-get purge -y -q --autoremove libgtest-dev googletest valgrind; }
+  apt_get install "${recipe_tools[@]}"
+  apt_get build-dep "${profile[@]}" "/deb/tyx-$version/"
   builder
   debian_build /built "/deb/tyx_$version.orig.tar.gz" "${profile[@]}"
   (cd / && runuser -u tyxbuild -- "/built/tyx-$version/packaging/check-deb.sh" "$@" /built)
@@ -67,4 +60,4 @@ in_reproducible() {
   autopkgtest ../tyx_*.deb ./ -- null
   runuser -u tyxbuild -- reprotest --vary=-user_group,-domain_host,-fileordering,-time . '../*.deb' -- null
 }
-in_windows() { wine_packages; mkdir -p "$work"; trap stop_wine EXIT; windows_suites; }
+in_windows() { wine_packages; trap stop_wine EXIT; windows_suites; }
