@@ -57,7 +57,7 @@ later=(faketime -f +31h)
 artifacts() { echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"
   architectures | awk -v v="$version" '{ print "build/portable-" $1 "/tyx-" v "-linux-" $4 ".tar.gz" }'; }
 archives() { TYX_RUNTIME=$(zipped) packaged windows "$@"; each_root portables "$@"; }
-portables() { cross_packages; packages faketime
+portables() { cross_packages; packages faketime git # git: the archives' time, its commit's
   while read -r a _; do TYX_ARCH=$a packaged portable "$@"; done < <(architectures here); }
 # tarball: the release tarball of HEAD, as a forge publishes it for a tag.
 tarball() { git archive --prefix="tyx-$version/" -o "$work/tyx-$version.tar.gz" HEAD; echo "$work/tyx-$version.tar.gz"; }
@@ -70,9 +70,10 @@ builder() { flock /tmp/tyx-ci-user.lock sh -c 'id tyxbuild >/dev/null 2>&1 || us
 mirror() { local file; for file in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
   if [ -f "$file" ]; then sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"; return; fi; done; }
 # fresh_root RELEASE: a minimal Debian root (debootstrap, from the mirror; once a run, handed on) in
-# $work/root, with the Debian source in /deb and a sudo that runs its command.
+# $work/root, with the Debian source in /deb and a sudo that runs its command; once a job.
 fresh_root() {
   local release=$1 root=$work/root tar=$handed/roots/$1.tar mirror script
+  [ ! -f "$root/.release" ] || [ "$(<"$root/.release")" != "$release" ] || return 0
   packages debootstrap
   mirror=$(mirror)
   rm -rf --one-file-system "$root"
@@ -97,6 +98,7 @@ fresh_root() {
   /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/Release" "$work/$release.Release" >/dev/null
   echo "verdict: $release of $(sed -n 's/^Date: //p' "$work/$release.Release")"
   debian_source "$root/deb" "$(tarball)"
+  echo "$release" >"$root/.release"
 }
 # in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root, in this tree (/tyx
 # there), the job's work and logs at their paths, all mounted in a namespace that goes with it.

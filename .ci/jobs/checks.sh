@@ -2,14 +2,8 @@
 # Jobs on the tree itself: the suite with g++ and with clang's sanitizers, the fuzzer, the linters,
 # and tyx inside another project.
 # Every test (g++), as README.md's Test command runs them.
-job_test() {
-  packages "${cmake[@]}" g++; tests
-  cmake --workflow --preset test
-}
-job_sanitize() {
-  packages "${cmake[@]}" clang libclang-rt-dev; tests
-  cmake --workflow --preset sanitize
-}
+job_test() { packages "${cmake[@]}" g++; tests; cmake --workflow --preset test; }
+job_sanitize() { packages "${cmake[@]}" clang libclang-rt-dev; tests; cmake --workflow --preset sanitize; }
 # A million runs of the argument path under ASan and UBSan; a failing input stays in build/ci.
 job_fuzz() {
   packages "${cmake[@]}" clang libclang-rt-dev
