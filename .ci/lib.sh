@@ -70,7 +70,7 @@ builder() { flock /tmp/tyx-ci-user.lock sh -c 'id tyxbuild >/dev/null 2>&1 || us
 mirror() { local file; for file in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
   if [ -f "$file" ]; then sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"; return; fi; done; }
 # fresh_root RELEASE: a minimal Debian root (debootstrap, from the mirror; once a run, handed on) in
-# $work/root, with the Debian source in /deb and a sudo that runs its command; once a job.
+# $work/root, with the Debian source in /deb and a sudo that runs its command, kept for the same RELEASE.
 fresh_root() {
   local release=$1 root=$work/root tar=$handed/roots/$1.tar mirror script
   [ ! -f "$root/.release" ] || [ "$(<"$root/.release")" != "$release" ] || return 0
@@ -100,8 +100,8 @@ fresh_root() {
   debian_source "$root/deb" "$(tarball)"
   echo "$release" >"$root/.release"
 }
-# in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root, in this tree (/tyx
-# there), the job's work and logs at their paths, all mounted in a namespace that goes with it.
+# in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root (TYX_ROOT), in this
+# tree (/tyx there), the job's work and logs at their paths, mounted in a namespace that goes with it.
 in_root() {
   TYX_ROOT=1 DEBIAN_FRONTEND=noninteractive unshare --mount --propagation private sh -c 'mount -t proc proc \
     "$0/proc" && mount --rbind /dev "$0/dev" && mkdir -p "$0/tyx" "$0$work" "$0$logs" && mount --bind "$PWD" "$0/tyx" &&
