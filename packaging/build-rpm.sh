@@ -10,8 +10,10 @@ tarball=$(realpath "$1")
 top=$(realpath -m "$2")
 here=$(dirname "$(realpath "$0")")
 mkdir -p "$top"
-listed=$(TZ=UTC0 tar -tvzf "$tarball" --full-time --wildcards '*/CHANGELOG.md')
-[ -n "${SOURCE_DATE_EPOCH:-}" ] || SOURCE_DATE_EPOCH=$(TZ=UTC0 date -d "$(awk '{ print $4, $5 }' <<<"$listed")" +%s)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  listed=$(TZ=UTC0 tar -tvzf "$tarball" --full-time --wildcards '*/CHANGELOG.md')
+  SOURCE_DATE_EPOCH=$(TZ=UTC0 date -d "$(awk '{ print $4, $5 }' <<<"$listed")" +%s)
+fi
 export SOURCE_DATE_EPOCH
 fixed=/var/tmp/tyx-rpmbuild-$(id -u)
 mkdir -p "$fixed"; exec 9>"$fixed/lock"; flock 9

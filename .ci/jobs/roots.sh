@@ -22,8 +22,8 @@ installable() {
   in_root in_installable >"$work/apt.log" 2>&1 || status=$?
   [ $status -ne 0 ] || return 0
   grep -E '^E: | but ' "$work/apt.log" || tail "$work/apt.log"
-  arch=$(dpkg --print-architecture) # tyx's source package as a Sources stanza, for dose:
-  { printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version" # Build-Depends on one line
+  arch=$(dpkg --print-architecture)
+  { printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version" # tyx as a Sources stanza for dose
     sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control | tr -s ' \n' ' '; echo; } >"$work/Sources"
   dose-builddebcheck -e -f --deb-native-arch="$arch" "$lists"/*_"$1"_main_binary-"$arch"_Packages "$work/Sources"
   echo "skipped: $1 cannot install what the job needs today, though tyx's Build-Depends can be met"
