@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The manual page: formats without a warning, and says what the program does.
-#   man_page_test.sh MAN_PAGE TYX
-# TYX_EMULATOR, where set, is the command that runs a cross-built program.
+# The manual page: formats without a warning, and says what the program does: its synopsis is
+# the usage text's, and its examples are what TYX prints, run through PREFIX (an emulator), if any.
+#   man_page_test.sh MAN_PAGE USAGE_TEXT TYX [PREFIX...]
 set -euo pipefail
 # man and groff speak, warn and format by the locale; this one every system has.
 export LC_ALL=C.UTF-8
-page=$1 tyx=$2 run=${TYX_EMULATOR:-}
+page=$1 usage=$2 tyx=$3
+run=("${@:4}" "$tyx")
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -16,8 +17,7 @@ warnings=$(MANPAGER=cat MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) |
 
 page=$(MANPAGER=cat MANWIDTH=80 man -l "$page" 2>/dev/null) # what a reader sees
 
-usage_line=$($run "$tyx" 13 || true)
-usage_line=${usage_line%%$'\n'*}
+usage_line=$(head -n 1 "$usage")
 synopsis=$(sed -n '/^SYNOPSIS$/{n;s/^ *//;s/ *$//;p;}' <<<"$page")
 [ "usage: $synopsis" = "$usage_line" ] || fail "synopsis '$synopsis' differs from '$usage_line'"
 
@@ -27,7 +27,16 @@ synopsis=$(sed -n '/^SYNOPSIS$/{n;s/^ *//;s/ *$//;p;}' <<<"$page")
 mapfile -t examples < <(sed -n 's/^ *\$ tyx //p' <<<"$page")
 [ ${#examples[@]} -gt 0 ] || fail "the page shows no example"
 for example in "${examples[@]}"; do
-  output=$(eval "$run \"\$tyx\" $example" | sed 's/ *$//') || fail "'tyx $example' ends with status $?"
+  # The words after "tyx"; the status is echoed after them or must be 0.
+  read -ra words <<<"${example%; echo \$?}"
+  status=0
+  output=$("${run[@]}" "${words[@]}") || status=$?
+  output=$(sed 's/ *$//' <<<"$output")
+  if [ "$example" != "${example%; echo \$?}" ]; then
+    output+=$'\n'$status
+  elif [ "$status" -ne 0 ]; then
+    fail "'tyx $example' ends with status $status"
+  fi
   shown=$(awk -v prompt="\$ tyx $example" '
     n && $0 != "" && index($0, indent) != 1 { exit }
     n { line = substr($0, at); sub(/ +$/, "", line); print line }

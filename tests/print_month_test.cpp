@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "oracle.hpp"
-#include "run_tyx.hpp"
 
 namespace {
 
@@ -99,9 +98,9 @@ TEST(PrintMonth, WritesTheFormattedMonthToTheStream) {
 
 // However the stream buffers, a failed write is found when the output ends.
 TEST(FinishOutput, ReportsAWriteThatFailedBeforeOrAtTheFlush) {
-  if (tyx_test::windows) {
-    GTEST_SKIP() << "Windows has no /dev/full";
-  }
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no /dev/full";
+#endif
   for (const int buffering : {_IOFBF, _IOLBF, _IONBF}) {
     std::FILE *full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);

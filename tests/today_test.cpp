@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "calendar.hpp"
-#include "run_tyx.hpp"
 
 namespace {
 
@@ -25,6 +24,21 @@ std::int32_t number(int y, unsigned m, unsigned d) {
   return static_cast<std::int32_t>(tyx::day_number(static_cast<std::uint32_t>(y), m, d));
 }
 
+#if defined(_WIN32)
+constexpr bool windows = true;
+// Sets TZ, or takes it away (an empty value does), and has the C library read it.
+void set_zone(const char *zone) {
+  ASSERT_EQ(_putenv_s("TZ", zone == nullptr ? "" : zone), 0);
+  _tzset();
+}
+#else
+constexpr bool windows = false;
+void set_zone(const char *zone) {
+  ASSERT_EQ(zone == nullptr ? unsetenv("TZ") : setenv("TZ", zone, 1), 0);
+  tzset();
+}
+#endif
+
 // Sets TZ for the test and puts the old value back afterwards.
 class local_zone : public testing::Test {
 protected:
@@ -34,8 +48,8 @@ protected:
       had_zone_ = true;
     }
   }
-  void TearDown() override { tyx_test::set_zone(had_zone_ ? saved_.c_str() : nullptr); }
-  static void use(const char *zone) { tyx_test::set_zone(zone); }
+  void TearDown() override { set_zone(had_zone_ ? saved_.c_str() : nullptr); }
+  static void use(const char *zone) { set_zone(zone); }
 
 private:
   std::string saved_;
@@ -69,7 +83,7 @@ TEST_F(local_zone, FollowsTheTimeZone) {
 // Windows' C library converts only the years 1970 to 3000; before and after
 // them the date cannot be determined at all.
 std::int32_t on_this_system(std::time_t moment, std::int32_t expected) {
-  if constexpr (tyx_test::windows) {
+  if constexpr (windows) {
     if (moment < 0 || moment >= instant(year{3001} / January / 1, hours{0})) {
       return tyx::no_current_date;
     }
