@@ -32,15 +32,19 @@ job() { if declare -F "job_${1//-/_}" >/dev/null; then "job_${1//-/_}"; else roo
 # on RELEASE; zipped: the runtime of the zip, the first.
 runtimes() { rows windows | awk -v release="${1:-}" '!release || $4 == release'; }
 zipped() { rows windows | awk 'NR == 1 { print $1 }'; }
-ran() { "$@" || echo "exit $?"; } # what it printed, and its status if not 0, for cmp
-# runs_as REFERENCE QEMU-NAME QEMU-CPUS PROGRAM: on each qemu model of the list
-# (`-`: qemu's own), PROGRAM prints January 1800 and, under TZ, this month, with the status that
-# REFERENCE (a tyx here) does: that it runs (the suites' stopped clock shows that it follows TZ).
-runs_as() { local model run; for model in ${3//,/ }; do
-    run=("qemu-$2" -cpu "$model" "$4") && [ "$model" != - ] || run=("qemu-$2" "$4")
-    cmp <(ran "${run[@]}" 1 1800) <(ran "$1" 1 1800)
-    cmp <(TZ=Pacific/Kiritimati ran "${run[@]}") <(TZ=Pacific/Kiritimati ran "$1"); done
-  echo "verdict: $4 runs as $1 does on qemu-$2's ${3//,/ and }"; }
+# oracle: the expected months of the program's cases, built once a job for this machine, static, so
+# that a fresh root runs it too; cases [OPTION...] TYX [PREFIX...]: tests/run_cases.sh with it.
+oracle() { [ -x "$work/oracle" ] || g++ -std=c++20 -O2 -static -o "$work/oracle" tests/oracle.cpp; }
+cases() { oracle; tests/run_cases.sh --oracle "$work/oracle" "$@"; }
+# cases_on QEMU-NAME QEMU-CPUS TYX: the program's cases on TYX under qemu on each model of the list
+# (`-`: qemu's own).
+cases_on() { local model prefix; for model in ${2//,/ }; do
+    prefix=("qemu-$1" -cpu "$model") && [ "$model" != - ] || prefix=("qemu-$1")
+    cases "$3" "${prefix[@]}"; done
+  echo "verdict: $3 passes the program's cases on qemu-$1's ${2//,/ and }"; }
+# clocked TYX: the program's cases on a dynamically linked tyx of this machine, its clock stopped too.
+clocked() { gcc -shared -fPIC -O2 -o "$work/fixed_clock.so" tests/fixed_clock.c
+  cases --clock "LD_PRELOAD=$work/fixed_clock.so" "$1"; }
 # cross_packages: the foreign architectures' cross compilers, and what their tests need.
 cross_packages() { local compilers; mapfile -t compilers < <(architectures here foreign | awk '{ print "g++-" $2 }')
   packages "${cmake[@]}" qemu-user googletest "${compilers[@]}"; tests; }

@@ -8,7 +8,10 @@ export LC_ALL=C.UTF-8
 page=$1 usage=$2 tyx=$3
 run=("${@:4}" "$tyx")
 failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
 
 warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff failed"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
@@ -31,6 +34,7 @@ for example in "${examples[@]}"; do
   read -ra words <<<"${example%; echo \$?}"
   status=0
   output=$("${run[@]}" "${words[@]}") || status=$?
+  # shellcheck disable=SC2001 # the trailing blanks of each line
   output=$(sed 's/ *$//' <<<"$output")
   if [ "$example" != "${example%; echo \$?}" ]; then
     output+=$'\n'$status

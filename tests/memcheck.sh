@@ -29,5 +29,8 @@ grep -q 'ERROR SUMMARY: 0 errors' "$log" || faults+="no ERROR SUMMARY from valgr
 if [ $# -ge 3 ] && [ $status -eq 0 ]; then
   faults+=$(grep -E 'total heap usage: [1-9]' "$log")
 fi
-[ -z "$faults" ] || { echo "memcheck: $faults" >&2; exit 99; }
+[ -z "$faults" ] || {
+  echo "memcheck: $faults" >&2
+  exit 99
+}
 exit $status

@@ -30,7 +30,10 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: run_cases.sh [OPTION...] TYX [PREFIX...]" >&2; exit 2; }
+[ $# -gt 0 ] || {
+  echo "usage: run_cases.sh [OPTION...] TYX [PREFIX...]" >&2
+  exit 2
+}
 tyx=$1
 prefix=("${@:2}")
 scratch=$(mktemp -d)
@@ -41,8 +44,6 @@ passed=0 failed=0 skipped=0
 as_written() { if [ -n "$windows" ]; then sed -z 's/\n/\r\n/g'; else cat; fi; }
 # shown LABEL FILE: the bytes of FILE, each line's end marked with $, C escapes for the rest.
 shown() { LC_ALL=C sed -n 'l 0' "$2" | sed "s/^/$1> /"; }
-# starts COMMAND...: runs it with SIGPIPE's default action, whatever this shell ignores.
-starts() { env --default-signal=PIPE "$@"; }
 
 # run_case NAME STATUS STDOUT-TO STDOUT STDERR ENVIRONMENT [ARGUMENT...]
 run_case() {
@@ -79,16 +80,18 @@ run_case() {
   }
   expected expect-out
   if [ "$err" = - ]; then : >"$scratch/expect-err"; else as_written <"$cases/$err" >"$scratch/expect-err"; fi
-  local command=(env "${environment[@]}" "${prefix[@]}" "$tyx" "$@") code=0
+  # SIGPIPE's default action, whatever this shell ignores.
+  local command=(env --default-signal=PIPE "${environment[@]}" "${prefix[@]}" "$tyx" "$@") code=0
   case $to in
-    pipe) starts "${command[@]}" >"$scratch/actual-out" 2>"$scratch/actual-err" || code=$? ;;
-    full) starts "${command[@]}" >/dev/full 2>"$scratch/actual-err" || code=$? ;;
-    closed) starts "${command[@]}" >&- 2>"$scratch/actual-err" || code=$? ;;
+    pipe) "${command[@]}" >"$scratch/actual-out" 2>"$scratch/actual-err" || code=$? ;;
+    full) "${command[@]}" >/dev/full 2>"$scratch/actual-err" || code=$? ;;
+    closed) "${command[@]}" >&- 2>"$scratch/actual-err" || code=$? ;;
     gone) # a pipe whose one reader is closed before tyx starts
       rm -f "$scratch/pipe" && mkfifo "$scratch/pipe"
+      # shellcheck disable=SC2094 # both ends of the one pipe
       exec {reader}<>"$scratch/pipe" {writer}>"$scratch/pipe"
       exec {reader}<&-
-      starts "${command[@]}" >&"$writer" 2>"$scratch/actual-err" {writer}>&- || code=$?
+      "${command[@]}" >&"$writer" 2>"$scratch/actual-err" {writer}>&- || code=$?
       exec {writer}>&-
       ;;
   esac
@@ -146,9 +149,13 @@ run_sweep() {
 }
 
 if [ -n "$sweep" ]; then
-  [ -n "$oracle" ] || { echo "run_cases.sh: --sweep needs --oracle" >&2; exit 2; }
+  [ -n "$oracle" ] || {
+    echo "run_cases.sh: --sweep needs --oracle" >&2
+    exit 2
+  }
   run_sweep "$sweep"
 else
+  words=()
   while read -r name rest; do
     [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" $name "* ]] || continue
     # The arguments are shell words in a file of this tree: the one eval, for quoting alone.
@@ -156,9 +163,15 @@ else
     run_case "$name" "${words[@]}"
     [ -z "$oracle" ] || [[ ! ${words[2]} =~ ^[0-9]{4}-[0-9]{2}$ ]] ||
       cmp -s "$cases/${words[2]}" <("$oracle" "${words[2]%-*}" "$((10#${words[2]#*-}))") ||
-      { echo "FAILED: $name: cases/${words[2]} is not the oracle's"; failed=$((failed + 1)); }
+      {
+        echo "FAILED: $name: cases/${words[2]} is not the oracle's"
+        failed=$((failed + 1))
+      }
   done < <(sed -e 's/^#.*//' -e '/^[[:space:]]*$/d' "$cases/table")
-  [ $((passed + failed + skipped)) -gt 0 ] || { echo "run_cases.sh: no case named ${only[*]}" >&2; exit 2; }
+  [ $((passed + failed + skipped)) -gt 0 ] || {
+    echo "run_cases.sh: no case named ${only[*]}" >&2
+    exit 2
+  }
 fi
 echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] || exit 1

@@ -20,9 +20,18 @@ int wmain() {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   DWORD code = 0;
-  if (CreateProcessW(nullptr, line, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                     &process) == 0 ||
-      WaitForSingleObject(process.hProcess, INFINITE) != WAIT_OBJECT_0 ||
+  // Wine with its address layout at random (where setarch -R is refused) now
+  // and then cannot map a child's fixed addresses, and reports an internal
+  // error before the child runs: it is started again.
+  BOOL created = FALSE;
+  for (int attempt = 0; attempt < 3 && created == 0; ++attempt) {
+    created = CreateProcessW(nullptr, line, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                             &process);
+    if (created == 0 && GetLastError() != ERROR_INTERNAL_ERROR) {
+      break;
+    }
+  }
+  if (created == 0 || WaitForSingleObject(process.hProcess, INFINITE) != WAIT_OBJECT_0 ||
       GetExitCodeProcess(process.hProcess, &code) == 0) {
     static_cast<void>(std::fprintf(stderr, "windows_run: error %lu\n", GetLastError()));
     return 125;

@@ -34,40 +34,49 @@ job_windows() {
 # windows_suites: the suite of each C runtime whose row names this release, at least one.
 windows_suites() { local runtime runtimes; mapfile -t runtimes < <(runtimes "$(codename)" | awk '{ print $1 }')
   for runtime in "${runtimes[@]}"; do TYX_RUNTIME=$runtime cmake --workflow --preset windows; done; [ ${#runtimes[@]} -gt 0 ]; }
-# This machine's static tyx with every test, then what each Linux archive holds; each one's tyx runs
-# under qemu as runs_as says, with no libraries to find. This machine's also runs in an empty root as
-# this machine's tyx runs in UTC, and with one zone file copied in, opens it when TZ names it.
+# This machine's static tyx with every test; its tyx in an empty root passes the program's cases
+# there, and with one zone file copied in, opens it when TZ names it and takes its date from it.
 job_static() {
   packages "${cmake[@]}" g++ binutils strace
-  local empty chroot zone=Pacific/Kiritimati
-  built release
-  each_root static
-  empty=$work/$(dpkg --print-architecture)
-  chroot=$(command -v chroot) # from this machine, for a run with no environment
-  cmp <(ran env -i "$chroot" "$empty" /tyx 1 1800) <(ran build/release/tyx 1 1800)
-  cmp <(ran env -i "$chroot" "$empty" /tyx) <(TZ=UTC0 ran build/release/tyx)
+  local empty=$work/empty zone=Pacific/Kiritimati # 14 hours ahead of UTC, all year
+  TYX_ARCH=$(dpkg --print-architecture) cmake --workflow --preset package-linux
+  mkdir "$empty"
+  tar -xzf build/portable-"$(dpkg --print-architecture)"/tyx-*.tar.gz -C "$empty" \
+    --strip-components=2 --wildcards '*/bin/tyx'
+  cases /tyx chroot "$empty"
   install -D -m 644 "/usr/share/zoneinfo/$zone" "$empty/usr/share/zoneinfo/$zone"
-  cmp <(ran env -i TZ=$zone "$chroot" "$empty" /tyx) <(TZ=$zone ran build/release/tyx)
-  strace -f -e trace=openat env -i TZ=$zone "$chroot" "$empty" /tyx 2>&1 >/dev/null |
+  oracle
+  cmp <(env -i TZ=$zone chroot "$empty" /tyx) <("$work/oracle" today 14)
+  strace -f -e trace=openat env -i TZ=$zone chroot "$empty" /tyx 2>&1 >/dev/null |
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '
-  echo "verdict: the archives hold what they should; the static tyx needs no library and reads TZ's zone"
+  echo "verdict: the static tyx needs no library, and reads TZ's zone"
 }
-static() {
-  cross_packages
+# shipped: what each Linux archive built here holds; its tyx passes the program's cases under qemu
+# on each model of its row, with no libraries to find.
+shipped() {
   local arch qemu machine cpus archive
   while read -r arch _ qemu machine cpus _; do
-    if [ "$arch" = "$(dpkg --print-architecture)" ]; then TYX_ARCH=$arch cmake --workflow --preset package-linux
-    else TYX_ARCH=$arch packaged portable -DBUILD_TESTING=OFF; fi
     archive=build/portable-$arch/tyx-$version-linux-$machine.tar.gz
     [ "$(tar -tzf "$archive" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')" = \
       "bin/tyx share/doc/tyx/CHANGELOG.md share/doc/tyx/LICENSE share/doc/tyx/README.md share/man/man1/tyx.1 " ]
     mkdir "$work/$arch"
     tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
-    runs_as build/release/tyx "$qemu" "$cpus" "$work/$arch/tyx"
+    cases_on "$qemu" "$cpus" "$work/$arch/tyx"
   done < <(architectures here)
 }
+# zipped_cases ZIP: the zip's tyx.exe passes the program's cases under Wine, started from Windows by
+# tests/windows_run.cpp, built here, which keeps its whole exit code.
+zipped_cases() {
+  local triplet wine=(env WINEDEBUG=-all /usr/lib/wine/wine64)
+  triplet=$(rows windows | awk 'NR == 1 { print $2 }')
+  "$triplet-g++" -std=c++20 -O2 -static -municode -o "$work/windows_run.exe" tests/windows_run.cpp
+  unzip -q -j -d "$work/zip" "$1" '*/tyx.exe'
+  if setarch -R true; then wine=(env WINEDEBUG=-all setarch -R /usr/lib/wine/wine64); fi
+  cases --windows "$work/zip/tyx.exe" "${wine[@]}" "$work/windows_run.exe"
+}
 # The zip and the Linux archives (tyx alone) from this clone and from another one in another folder,
-# a day and 7 hours later, byte for byte, handed on as archives; and the release tarball.
+# a day and 7 hours later, byte for byte, each one's tyx through the program's cases, handed on as
+# archives; and the release tarball.
 job_reproducible() {
   wine_packages
   packages g++ faketime
@@ -78,6 +87,8 @@ job_reproducible() {
   "${later[@]}" "$other/.ci/call" archives -DBUILD_TESTING=OFF
   mapfile -t artifacts < <(artifacts)
   for artifact in "${artifacts[@]}"; do sha256sum "$artifact"; cmp "$artifact" "$other/$artifact"; done
+  zipped_cases "${artifacts[0]}"
+  each_root shipped
   (cd "$other" && git archive --prefix="tyx-$version/" -o "$work/elsewhere.tar.gz" HEAD)
   cmp "$work/elsewhere.tar.gz" "$(tarball)"
   hand archives "${artifacts[@]}"

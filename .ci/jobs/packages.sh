@@ -38,8 +38,8 @@ debian_arch() {
 }
 # debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on as debs with the
 # source package: this machine's built here with the tests, each other one on a fresh root of the
-# oldest release whose Release file lists it; each with this machine's files and a tyx that prints
-# what this machine's does under qemu on its line's models (there, with that release's libc6:ARCH).
+# oldest release whose Release file lists it; each with this machine's files and a tyx that passes
+# the program's cases under qemu on its line's models (there, with that release's libc6:ARCH).
 debian_packages() {
   local tarball arch qemu cpus release rooted own tyx
   read -r own _ qemu _ cpus _ < <(architectures own)
@@ -47,7 +47,8 @@ debian_packages() {
   packages qemu-user
   debian_arch "$own" "$tarball" "$1/$own"
   tyx=$1/$own/unpacked/usr/bin/tyx
-  runs_as "$tyx" "$qemu" "$cpus" "$tyx"
+  clocked "$tyx"
+  cases_on "$qemu" "$cpus" "$tyx"
   for release in $(rows releases | awk '/ debs( |$)/ { print $1 }'); do
     /usr/lib/apt/apt-helper download-file "$(mirror)/dists/$release/Release" "$work/Release" >/dev/null
     rooted=
@@ -56,7 +57,7 @@ debian_packages() {
       if [ -z "$rooted" ]; then fresh_root "$release"; rooted=1; fi
       in_root debian_arch "$arch" "$tarball" "$1/$arch"
       cmp <(cd "$1/$own/unpacked" && find . | sort) <(cd "$1/$arch/unpacked" && find . | sort)
-      in_root runs_as "$tyx" "$qemu" "$cpus" "$1/$arch/unpacked/usr/bin/tyx"
+      in_root cases_on "$qemu" "$cpus" "$1/$arch/unpacked/usr/bin/tyx"
     done < <(architectures foreign)
   done
   [ "$(compgen -G "$1/*/tyx_$version-1_*.deb" | wc -l)" = "$(architectures | wc -l)" ]
@@ -74,7 +75,7 @@ rpm_build() {
   (cd / && runuser -u tyxbuild -- "${clock[@]}" "$2/source/tyx-$version/packaging/build-rpm.sh" \
     "$1" "$2" "${options[@]}")
 }
-# The RPM under build-rpm.sh, its tyx against this tree's, the same bytes again; handed on as rpms.
+# The RPM under build-rpm.sh, its tyx through the program's cases, the same bytes again; handed on.
 job_rpm() {
   packages rpm rpmlint cpio devscripts "${cmake[@]}" g++ faketime; tests
   local tarball package
@@ -82,8 +83,7 @@ job_rpm() {
   rpm_build "$tarball" "$work/one"
   mkdir "$work/unpacked"
   rpm2cpio "$work"/one/RPMS/*/tyx-[0-9]*.rpm | (cd "$work/unpacked" && cpio -idm --quiet)
-  built release
-  cmp <(ran "$work/unpacked/usr/bin/tyx" 1 1800) <(ran build/release/tyx 1 1800)
+  clocked "$work/unpacked/usr/bin/tyx"
   rpm_build "$tarball" "$work/two/elsewhere" later
   for package in "$work"/one/RPMS/*/tyx-[0-9]*.rpm "$work"/one/SRPMS/tyx-*.src.rpm; do
     sha256sum "$package"; cmp "$package" "${package/\/one\//\/two\/elsewhere\/}"; done
