@@ -11,14 +11,8 @@ rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 found=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
 expected=$(printf './%s\n' "$@" | sort | tr '\n' ' ')
-[ "$found" = "$expected" ] || {
-  echo "FAIL: installed $found, not $expected"
-  exit 1
-}
-if [ -f "$prefix/share/man/man1/tyx.1" ]; then
-  grep -q '^\.TH TYX 1 .*"tyx [0-9]' "$prefix/share/man/man1/tyx.1" || {
-    echo "FAIL: no version in the page"
-    exit 1
-  }
-fi
+[ "$found" = "$expected" ] || { echo "FAIL: installed $found, not $expected" && exit 1; }
+page=$prefix/share/man/man1/tyx.1
+version='^\.TH TYX 1 .*"tyx [0-9]'
+[ ! -f "$page" ] || grep -q "$version" "$page" || { echo "FAIL: no version in the page" && exit 1; }
 echo "install tree: $found"

@@ -5,13 +5,8 @@
 set -euo pipefail
 # man and groff speak, warn and format by the locale; this one every system has.
 export LC_ALL=C.UTF-8
-page=$1 usage=$2 tyx=$3
-run=("${@:4}" "$tyx")
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+page=$1 usage=$2 run=("${@:4}" "$3") failed=0
+fail() { echo "FAIL: $*" && failed=1; }
 
 warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff failed"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
@@ -20,9 +15,8 @@ warnings=$(MANPAGER=cat MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) |
 
 page=$(MANPAGER=cat MANWIDTH=80 man -l "$page" 2>/dev/null) # what a reader sees
 
-usage_line=$(head -n 1 "$usage")
 synopsis=$(sed -n '/^SYNOPSIS$/{n;s/^ *//;s/ *$//;p;}' <<<"$page")
-[ "usage: $synopsis" = "$usage_line" ] || fail "synopsis '$synopsis' differs from '$usage_line'"
+[ "usage: $synopsis" = "$(head -n 1 "$usage")" ] || fail "synopsis '$synopsis' not the usage's"
 
 # Every example on the page shows the program's real output, column for column,
 # and its status where it ends with "; echo $?" (else the status is 0): the lines
@@ -36,11 +30,8 @@ for example in "${examples[@]}"; do
   output=$("${run[@]}" "${words[@]}") || status=$?
   # shellcheck disable=SC2001 # the trailing blanks of each line
   output=$(sed 's/ *$//' <<<"$output")
-  if [ "$example" != "${example%; echo \$?}" ]; then
-    output+=$'\n'$status
-  elif [ "$status" -ne 0 ]; then
-    fail "'tyx $example' ends with status $status"
-  fi
+  [ "$example" = "${example%; echo \$?}" ] || output+=$'\n'$status
+  [ "$example" != "${example%; echo \$?}" ] || [ "$status" -eq 0 ] || fail "'$example': $status"
   shown=$(awk -v prompt="\$ tyx $example" '
     n && $0 != "" && index($0, indent) != 1 { exit }
     n { line = substr($0, at); sub(/ +$/, "", line); print line }

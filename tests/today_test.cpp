@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,43 +23,23 @@ std::int32_t number(int y, unsigned m, unsigned d) {
   return static_cast<std::int32_t>(tyx::day_number(static_cast<std::uint32_t>(y), m, d));
 }
 
+// Sets TZ and has the C library read it. ctest runs each test in a process of
+// its own, so that none sees another's zone.
+void use(const char *zone) {
 #if defined(_WIN32)
-constexpr bool windows = true;
-// Sets TZ, or takes it away (an empty value does), and has the C library read it.
-void set_zone(const char *zone) {
-  ASSERT_EQ(_putenv_s("TZ", zone == nullptr ? "" : zone), 0);
+  ASSERT_EQ(_putenv_s("TZ", zone), 0);
   _tzset();
-}
 #else
-constexpr bool windows = false;
-void set_zone(const char *zone) {
-  ASSERT_EQ(zone == nullptr ? unsetenv("TZ") : setenv("TZ", zone, 1), 0);
+  ASSERT_EQ(setenv("TZ", zone, 1), 0);
   tzset();
-}
 #endif
-
-// Sets TZ for the test and puts the old value back afterwards.
-class local_zone : public testing::Test {
-protected:
-  void SetUp() override {
-    if (const char *old = std::getenv("TZ"); old != nullptr) {
-      saved_ = old;
-      had_zone_ = true;
-    }
-  }
-  void TearDown() override { set_zone(had_zone_ ? saved_.c_str() : nullptr); }
-  static void use(const char *zone) { set_zone(zone); }
-
-private:
-  std::string saved_;
-  bool had_zone_ = false;
-};
+}
 
 // 11:00 UTC on 31 December 2026 is already 2027 at UTC+14 and still the 30th
 // at UTC-12. Noon UTC on 29 February 2040 lies past 19 January 2038, where a
 // 32-bit time_t runs out. These TZ strings need no zone database, and both
 // POSIX's and Windows' C libraries read them.
-TEST_F(local_zone, FollowsTheTimeZone) {
+TEST(LocalTime, FollowsTheTimeZone) {
   const std::time_t new_years_eve = instant(2026y / December / 31, hours{11});
   const std::time_t leap_day_2040 = instant(2040y / February / 29, hours{12});
   const struct {
@@ -82,16 +61,16 @@ TEST_F(local_zone, FollowsTheTimeZone) {
 
 // Windows' C library converts only the years 1970 to 3000; before and after
 // them the date cannot be determined at all.
-std::int32_t on_this_system(std::time_t moment, std::int32_t expected) {
-  if constexpr (windows) {
-    if (moment < 0 || moment >= instant(year{3001} / January / 1, hours{0})) {
-      return tyx::no_current_date;
-    }
+std::int32_t on_this_system([[maybe_unused]] std::time_t moment, std::int32_t expected) {
+#if defined(_WIN32)
+  if (moment < 0 || moment >= instant(year{3001} / January / 1, hours{0})) {
+    return tyx::no_current_date;
   }
+#endif
   return expected;
 }
 
-TEST_F(local_zone, YearsOutsideTheDayNumbersAreReportedNotConverted) {
+TEST(LocalTime, YearsOutsideTheDayNumbersAreReportedNotConverted) {
   use("UTC0");
   std::uint32_t y = 0;
   std::uint32_t m = 0;
