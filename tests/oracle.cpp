@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,17 +53,21 @@ int sweep(bool sample) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-  const std::string_view first = argc > 1 ? argv[1] : "";
+  const std::span<char *> words{argv, static_cast<std::size_t>(argc)};
+  const auto number = [&](std::size_t at) {
+    return static_cast<int>(std::strtol(words[at], nullptr, 10));
+  };
+  const std::string_view first = argc > 1 ? words[1] : "";
   if (argc == 3 && first == "sweep") {
-    return sweep(std::string_view{argv[2]} == "sample");
+    return sweep(std::string_view{words[2]} == "sample");
   }
   if ((argc == 3 || argc == 4) && first == "today") {
-    const year_month_day today{floor<days>(system_clock::now() + hours{std::atoi(argv[argc - 1])})};
-    const unsigned month = argc == 4 ? unsigned(std::atoi(argv[2])) : unsigned{today.month()};
+    const year_month_day today{floor<days>(system_clock::now() + hours{number(words.size() - 1)})};
+    const unsigned month = argc == 4 ? static_cast<unsigned>(number(2)) : unsigned{today.month()};
     return put(tyx_test::expected_month(int{today.year()}, month));
   }
   if (argc == 3) {
-    return put(tyx_test::expected_month(std::atoi(argv[1]), unsigned(std::atoi(argv[2]))));
+    return put(tyx_test::expected_month(number(1), static_cast<unsigned>(number(2))));
   }
   static_cast<void>(std::fputs(
       "usage: tyx_oracle YEAR MONTH | today [MONTH] HOURS | sweep all|sample\n", stderr));

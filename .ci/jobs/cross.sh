@@ -38,7 +38,7 @@ windows_suites() { local runtime runtimes; mapfile -t runtimes < <(runtimes "$(c
 # there, and with one zone file copied in, opens it when TZ names it and takes its date from it.
 job_static() {
   packages "${cmake[@]}" g++ binutils strace
-  local empty=$work/empty zone=Pacific/Kiritimati # 14 hours ahead of UTC, all year
+  local empty=$work/empty zone=Pacific/Kiritimati chroot # the zone: 14 hours ahead of UTC, all year
   TYX_ARCH=$(dpkg --print-architecture) cmake --workflow --preset package-linux
   mkdir "$empty"
   tar -xzf build/portable-"$(dpkg --print-architecture)"/tyx-*.tar.gz -C "$empty" \
@@ -46,8 +46,9 @@ job_static() {
   cases /tyx chroot "$empty"
   install -D -m 644 "/usr/share/zoneinfo/$zone" "$empty/usr/share/zoneinfo/$zone"
   oracle
-  cmp <(env -i TZ=$zone chroot "$empty" /tyx) <("$work/oracle" today 14)
-  strace -f -e trace=openat env -i TZ=$zone chroot "$empty" /tyx 2>&1 >/dev/null |
+  chroot=$(command -v chroot) # for a run with no environment
+  cmp <(env -i TZ=$zone "$chroot" "$empty" /tyx) <("$work/oracle" today 14)
+  strace -f -e trace=openat env -i TZ=$zone "$chroot" "$empty" /tyx 2>&1 >/dev/null |
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '
   echo "verdict: the static tyx needs no library, and reads TZ's zone"
 }
