@@ -14,15 +14,15 @@ tests() { packages dpkg-dev; dpkg-checkbuilddeps packaging/debian/control 2>/dev
 rows() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "packaging/$1"; }
 codename() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
 # architectures [here] [foreign|own]: the rows of packaging/architectures (DEBIAN-ARCH TRIPLET
-# QEMU-NAME UNAME-M QEMU-CPUS [RELEASE]); here: those whose files are built on this system (in a fresh
+# QEMU-NAME UNAME-M QEMU-CPUS STATIC-LINK [RELEASE]); here: those whose files are built on this system (in a fresh
 # root, those that name its release; else those that name none); foreign: all but this machine's.
 architectures() { rows architectures | awk -v own="$(dpkg --print-architecture)" -v which=" $* " \
-  -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $6 != here) && !(which ~ / own / && $1 != own) &&
+  -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $7 != here) && !(which ~ / own / && $1 != own) &&
     !(which ~ / foreign / && $1 == own)'; }
 # each_root FUNCTION [ARGUMENT...]: FUNCTION here, then in a fresh root of each release that a row
 # of packaging/architectures names, where it serves those rows.
 each_root() { local release; "$@"
-  for release in $(rows architectures | awk '$6 { print $6 }' | sort -u); do fresh_root "$release"; in_root "$@"; done; }
+  for release in $(rows architectures | awk '$7 { print $7 }' | sort -u); do fresh_root "$release"; in_root "$@"; done; }
 # releases: a line for each job of packaging/releases: NAME CODENAME STEP+STEP... OPTION...
 releases() { rows releases | awk '{ options = ""; for (i = 2; i <= NF; i++) if ($i !~ /:/) options = options " " $i
   for (i = 2; i <= NF; i++) if (split($i, job, ":") == 2) print (job[1] == "-" ? $1 : $1 "-" job[1]), $1, job[2] options }'; }

@@ -12,6 +12,10 @@ static const char january_1800[] = "\n"
                                    "26 27 28 29 30 31    \n";
 
 int main(void) {
+#ifdef TYX_WASTE /* the known-bad input of the budget's check: the floor and more */
+  for (volatile int i = 0; i < TYX_WASTE; ++i) {
+  }
+#endif
   const ssize_t size = sizeof january_1800 - 1;
   return write(STDOUT_FILENO, january_1800, (size_t)size) == size ? 0 : 1;
 }

@@ -19,9 +19,11 @@ exec 9>"$log"
   --log-fd=9 "$@"
 status=$?
 exec 9>&-
-faults=$(grep -E 'ERROR SUMMARY: [1-9]|definitely lost: [1-9]' "$log")
-faults+=$(grep -E 'Open file descriptor ([3-9]|[1-9][0-9]+):' "$log" | grep -vF ": $log")
-grep -q 'ERROR SUMMARY: 0 errors' "$log" || faults+="no ERROR SUMMARY from valgrind"
-[ $# -lt 3 ] || [ $status -ne 0 ] || faults+=$(grep -E 'total heap usage: [1-9]' "$log")
+faults=$(
+  grep -E '== (Invalid|Conditional|Mismatched|Syscall)|definitely lost: [1-9]' "$log"
+  grep -E 'Open file descriptor ([3-9]|[1-9][0-9]+):' "$log" | grep -vF ": $log"
+  [ $# -lt 3 ] || [ $status -ne 0 ] || grep -E 'total heap usage: [1-9]' "$log"
+  grep -q 'ERROR SUMMARY: 0 errors' "$log" || grep 'ERROR SUMMARY' "$log" || echo "no summary"
+)
 [ -z "$faults" ] || { echo "memcheck: $faults" >&2 && exit 99; }
 exit $status

@@ -52,26 +52,30 @@ job_static() {
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '
   echo "verdict: the static tyx needs no library, and reads TZ's zone"
 }
-# shipped: what each Linux archive built here holds; its tyx passes the program's cases under qemu
-# on each model of its row, with no libraries to find.
+# shipped: what each Linux archive built here holds; its tyx is what its row says (static-pie or at
+# a fixed address) and passes the program's cases under qemu on each model of the row.
 shipped() {
-  local arch qemu machine cpus archive
-  while read -r arch _ qemu machine cpus _; do
+  local arch qemu machine cpus link archive protections
+  while read -r arch _ qemu machine cpus link _; do
     archive=build/portable-$arch/tyx-$version-linux-$machine.tar.gz
     [ "$(tar -tzf "$archive" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')" = \
       "bin/tyx share/doc/tyx/CHANGELOG.md share/doc/tyx/LICENSE share/doc/tyx/README.md share/man/man1/tyx.1 " ]
     mkdir "$work/$arch"
     tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
+    protections=pie && [ "$link" = static-pie ] || protections=fixed-address
+    cmake -DTOOL=readelf -DPROGRAM="$work/$arch/tyx" -DSTATIC=ON -DPROTECTIONS=$protections \
+      -P tests/headers.cmake
     cases_on "$qemu" "$cpus" "$work/$arch/tyx"
   done < <(architectures here)
 }
-# zipped_cases ZIP: the zip's tyx.exe passes the program's cases under Wine, started from Windows by
-# tests/windows_run.cpp, built here, which keeps its whole exit code.
+# zipped_cases ZIP: the zip's tyx.exe has its protections and passes the program's cases under
+# Wine, started from Windows by tests/windows_run.cpp, built here, which keeps its whole exit code.
 zipped_cases() {
   local triplet wine=(env WINEDEBUG=-all /usr/lib/wine/wine64)
   triplet=$(rows windows | awk 'NR == 1 { print $2 }')
   "$triplet-g++" -std=c++20 -O2 -static -municode -o "$work/windows_run.exe" tests/windows_run.cpp
   unzip -q -j -d "$work/zip" "$1" '*/tyx.exe'
+  cmake -DTOOL="$triplet-objdump" -DPROGRAM="$work/zip/tyx.exe" -DPROTECTIONS=pie -P tests/headers.cmake
   if setarch -R true; then wine=(env WINEDEBUG=-all setarch -R /usr/lib/wine/wine64); fi
   cases --windows "$work/zip/tyx.exe" "${wine[@]}" "$work/windows_run.exe"
 }

@@ -1,0 +1,24 @@
+/* A known-bad input of memcheck.sh: a program with the fault that its first
+ * argument names, which memcheck.sh must reject. */
+#include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
+
+char *volatile kept;
+
+int main(int argc, char *argv[]) {
+  const char *fault = argc > 1 ? argv[1] : "";
+  if (strcmp(fault, "leak") == 0) {
+    kept = malloc(16);
+    kept = NULL;
+  } else if (strcmp(fault, "allocation") == 0) { /* given two arguments, as a whole month */
+    kept = malloc(16);
+    free(kept);
+  } else if (strcmp(fault, "invalid-read") == 0) {
+    kept = malloc(4);
+    return kept[4]; /* one past its end */
+  } else if (strcmp(fault, "descriptor") == 0) {
+    return open("/dev/null", O_RDONLY) < 0;
+  }
+  return 0;
+}
