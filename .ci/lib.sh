@@ -120,3 +120,19 @@ readme_command() {
     { echo "README.md gives no one-line command in a sh block under '## $1'" >&2; return 1; }
   printf '%s\n' "$block"
 }
+# summary FOLDER JOB...: each job's seconds and verdict, from FOLDER/JOB.verdict, a job with none
+# failed; then the counts, and status 1 if any job failed.
+summary() {
+  local job seconds verdict
+  declare -A count=([passed]=0 [failed]=0 [skipped]=0)
+  printf '\n%-15s %7s  %s\n' job seconds verdict
+  for job in "${@:2}"; do
+    seconds=- verdict=failed
+    [ ! -f "$1/$job.verdict" ] || read -r seconds verdict <"$1/$job.verdict"
+    [ -n "${count[$verdict]:-}" ] || verdict=failed
+    printf '%-15s %7s  %s\n' "$job" "$seconds" "$verdict"
+    count[$verdict]=$((count[$verdict] + 1))
+  done
+  echo "jobs: ${count[passed]} passed, ${count[failed]} failed, ${count[skipped]} skipped"
+  [ "${count[failed]}" -eq 0 ]
+}

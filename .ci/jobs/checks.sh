@@ -36,6 +36,10 @@ job_lint() {
   shellcheck -s bash -o check-set-e-suppressed -i SC2310,SC2311 "$work/ci.sh"
   [ "$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)" = "$version-1" ]
   [ "$(rpmspec -q --srpm --qf '%{version}' packaging/rpm/tyx.spec)" = "$version" ]
+  # The run's summary, on a job that left no verdict: it must count it as failed.
+  mkdir "$work/verdicts" && echo "1 passed" >"$work/verdicts/passes.verdict"
+  # shellcheck disable=SC2310 # a predicate: whether the summary passes the run
+  if summary "$work/verdicts" passes leaves-none; then return 1; fi
   echo "verdict: no findings; $version in CHANGELOG.md, the Debian changelog and the RPM recipe"
 }
 # tyx inside another project: the parent keeps its build type, tests and
