@@ -74,7 +74,8 @@ builder() { flock /tmp/tyx-ci-user.lock sh -c 'id tyxbuild >/dev/null 2>&1 || us
 mirror() { local file; for file in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
   if [ -f "$file" ]; then sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"; return; fi; done; }
 # fresh_root RELEASE: a minimal Debian root (debootstrap, from the mirror; once a run, handed on) in
-# $work/root, with the Debian source in /deb and a sudo that runs its command, kept for the same RELEASE.
+# $work/root, with the Debian source in /deb, and a user tyx whom sudo lets do anything, as a
+# user's own machine has; kept for the same RELEASE.
 fresh_root() {
   local release=$1 root=$work/root tar=$handed/roots/$1.tar mirror script
   [ ! -f "$root/.release" ] || [ "$(<"$root/.release")" != "$release" ] || return 0
@@ -87,7 +88,8 @@ fresh_root() {
     [ ! -f "$tar" ] || { echo "$release: the root that an earlier job of this run bootstrapped"; exit 0; }
     script=/usr/share/debootstrap/scripts/$release # a release newer than debootstrap: sid's way
     [ -e "$script" ] || script=${script%/*}/sid
-    debootstrap --variant=minbase "$release" "$work/$release" "$mirror" "$script" >"$work/$release.log" 2>&1 ||
+    debootstrap --variant=minbase --include=sudo "$release" "$work/$release" "$mirror" "$script" \
+      >"$work/$release.log" 2>&1 ||
       { tail -n 40 "$work/$release.log"; exit 1; }
     tar -C "$work/$release" -cf "$tar.part" . && mv "$tar.part" "$tar"
     rm -rf --one-file-system "${work:?}/$release"
@@ -95,8 +97,10 @@ fresh_root() {
   tar -C "$root" -xf "$tar"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io" # a scratch root: no fsync
-  printf '#!/bin/sh\nexec "$@"\n' >"$root/usr/local/bin/sudo"
-  chmod 755 "$root" "$root/usr/local/bin/sudo"
+  chmod 755 "$root"
+  chroot "$root" useradd --create-home tyx
+  echo 'tyx ALL=(ALL:ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/tyx"
+  chmod 440 "$root/etc/sudoers.d/tyx"
   # This mirror's Release files of unstable and testing have expired: each job names its Release's day.
   echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99valid"
   /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/Release" "$work/$release.Release" >/dev/null

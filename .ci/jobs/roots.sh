@@ -13,8 +13,9 @@ root_job() {
       nocheck) in_root in_recipe nocheck ;; *) in_root "in_$step" ;; esac
   done
 }
-# installable RELEASE: all that the job installs can be installed in the fresh root, or it fails if
-# tyx's own Build-Depends cannot be met there (dose-builddebcheck), and is skipped otherwise.
+# installable RELEASE: all that the job installs can be installed in the fresh root; if apt finds
+# something unmet (its status 100), the job fails where tyx's own Build-Depends cannot be met there
+# (dose-builddebcheck) and is skipped otherwise; any other failure, the mirror's too, fails.
 installable() {
   packages dose-builddebcheck
   local lists=$work/root/var/lib/apt/lists status=0 arch
@@ -22,6 +23,7 @@ installable() {
   in_root in_installable >"$work/apt.log" 2>&1 || status=$?
   [ $status -ne 0 ] || return 0
   grep -E '^E: | but ' "$work/apt.log" || tail "$work/apt.log"
+  [ $status -eq 100 ] || { echo "installable: status $status, not an unmet dependency" >&2; return 1; }
   arch=$(dpkg --print-architecture)
   { printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version" # tyx as a Sources stanza for dose
     sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control | tr -s ' \n' ' '; echo; } >"$work/Sources"
@@ -29,14 +31,23 @@ installable() {
   echo "skipped: $1 cannot install what the job needs today, though tyx's Build-Depends can be met"
   return 77
 }
-in_readme() { # README.md's two commands, exactly as written
+in_readme() { # README.md's two commands, exactly as written, by a user with sudo in a copy of the tree
   local heading command
-  for heading in "Build and run" Test; do command=$(readme_command "$heading"); bash -eux -c "$command"; done
+  mkdir /home/tyx/tyx
+  tar -C /tyx --exclude=./build -cf - . | tar -C /home/tyx/tyx -xf -
+  chown -R tyx /home/tyx/tyx
+  cd /home/tyx/tyx || return
+  for heading in "Build and run" Test; do
+    command=$(readme_command "$heading")
+    runuser -u tyx -- bash -eux -c "$command"
+  done
+  # Its known-bad input: the last without sudo, which that user cannot run.
+  if runuser -u tyx -- bash -eu -c "${command//sudo /}"; then return 1; fi
 }
 recipe_tools=(build-essential lintian blhc devscripts) # what in_recipe adds to the Build-Depends
-in_installable() { # all that in_readme and in_recipe install, simulated
+in_installable() { # all that in_readme and in_recipe install, simulated; a failed update: 1
   local readme wanted
-  apt-get update -q --error-on=any
+  apt-get update -q --error-on=any || return 1
   readme=$(readme_command "Build and run"; readme_command Test)
   mapfile -t wanted < <(sed -n 's/.*--no-install-recommends \([^&]*\) &&.*/\1/p' <<<"$readme" | tr ' ' '\n')
   apt-get install -s -q --no-install-recommends "${recipe_tools[@]}" "${wanted[@]}"
