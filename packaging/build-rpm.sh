@@ -22,7 +22,11 @@ clean() { rm -rf "${fixed:?}/BUILD" "$fixed/BUILDROOT"; }; clean
 cp "$tarball" "$fixed/"
 tarball=$fixed/$(basename "$tarball")
 # An rpm whose package database is empty (Debian's) knows no build dependency.
-nodeps=() && [ -n "$(rpm -qa 2>/dev/null)" ] || nodeps=(--nodeps)
+nodeps=()
+if [ -z "$(rpm -qa 2>/dev/null)" ]; then
+  nodeps=(--nodeps)
+  echo "build-rpm.sh: no RPM database to check BuildRequires against: --nodeps"
+fi
 # --noclean keeps the build folder, which tells what %check ran.
 rpmbuild -ta "${nodeps[@]}" --define "_topdir $top" --define "_builddir $fixed/BUILD" \
   --define "_buildrootdir $fixed/BUILDROOT" --define "_buildhost reproducible" \
@@ -35,7 +39,9 @@ fi
 clean
 rpm=("$top"/RPMS/*/tyx-[0-9]*.rpm) srpm=("$top"/SRPMS/tyx-*.src.rpm)
 # Every finding that rpmlintrc does not explain fails, by rpmlint's status: warnings too.
-rpmlint --strict -r "$here/rpmlintrc" "$here/rpm/tyx.spec" "${srpm[0]}" "${rpm[0]}" || { echo "rpmlint: status $?" >&2; exit 1; }
+mkdir -p "$top/xdg" # no configuration of the machine's or the user's: rpmlintrc alone
+XDG_CONFIG_HOME=$top/xdg XDG_CONFIG_DIRS=$top/xdg rpmlint --strict -r "$here/rpmlintrc" \
+  "$here/rpm/tyx.spec" "${srpm[0]}" "${rpm[0]}" || { echo "rpmlint: status $?" >&2; exit 1; }
 relocations=$(rpm -qp --qf '%{prefixes}' "${rpm[0]}")
 [ "$relocations" = "(none)" ] || { echo "the RPM is relocatable to $relocations" >&2; exit 1; }
 unpacked=$(mktemp -d)
