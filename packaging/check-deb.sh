@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The checks of a Debian build of tyx in FOLDER (the .changes, the .deb and build.log, dpkg-buildpackage's
-# output), with the building release's own lintian, blhc and hardening-check, as the user who built it:
+# The checks of a Debian build of tyx in FOLDER (the .changes, the .deb and build.log,
+# dpkg-buildpackage's output), with the building release's own lintian, blhc and hardening-check, as
+# the user who built it:
 #   packaging/check-deb.sh [--fail-on LEVELS] FOLDER
-# lintian shows every tag down to the pedantic ones and fails on LEVELS (by default all: silent but for
-# what the overrides explain). One older than the recipe's policy does not know its Standards-Version.
+# lintian shows every tag down to the pedantic ones and fails on LEVELS (by default all: silent but
+# for what the overrides explain). One older than the recipe's policy does not know its
+# Standards-Version.
 set -euo pipefail
 levels=error,warning,info,pedantic
-[ "$1" != --fail-on ] || { levels=$2; shift 2; }
+[ "$1" != --fail-on ] || {
+  levels=$2
+  shift 2
+}
 folder=$1
-lintian -I --pedantic --suppress-tags newer-standards-version --fail-on "$levels" "$folder"/tyx_*.changes
+lintian -I --pedantic --suppress-tags newer-standards-version --fail-on "$levels" \
+  "$folder"/tyx_*.changes
 echo "lintian: nothing at $levels"
 blhc --all "$folder/build.log"
 echo "blhc: nothing to report"
@@ -17,5 +23,6 @@ trap 'rm -rf "$unpacked"' EXIT
 deb=("$folder"/tyx_*.deb)
 dpkg-deb -x "${deb[0]}" "$unpacked"
 # The start files that the .deb's compiler links in, for its architecture.
-CC=$(dpkg-architecture -a "$(dpkg-deb -f "${deb[0]}" Architecture)" -q DEB_HOST_GNU_TYPE 2>/dev/null)-gcc \
-  "$(dirname "$0")/hardening-check.sh" "$unpacked/usr/bin/tyx"
+arch=$(dpkg-deb -f "${deb[0]}" Architecture)
+triplet=$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_TYPE 2>/dev/null)
+CC=$triplet-gcc "$(dirname "$0")/hardening-check.sh" "$unpacked/usr/bin/tyx"

@@ -1,13 +1,18 @@
-# shellcheck shell=bash disable=SC2016,SC2154 # inner shells quoted; work, logs and version: .ci/run and lib.sh
+# shellcheck shell=bash disable=SC2016,SC2154 # inner shells quoted; work, logs: .ci/run
 # Jobs on the other platforms: the suite under qemu-user and Wine, the static tyx for any Linux, and
 # the archives for users again from another clone, later.
 # wine_packages: what the Windows builds on this release need, and a Wine prefix of the job's own.
-wine_packages() { local compilers; mapfile -t compilers < <(runtimes "$(codename)" | awk '{ print $3 }')
-  packages "${cmake[@]}" wine64 googletest unzip "${compilers[@]}"; export WINEPREFIX=$work/wine; }
-stop_wine() { /usr/lib/wine/wineserver64 -k 2>/dev/null || true; } # Wine's server outlives its programs
-
+wine_packages() {
+  local compilers
+  mapfile -t compilers < <(runtimes "$(codename)" | awk '{ print $3 }')
+  packages "${cmake[@]}" wine64 googletest unzip "${compilers[@]}"
+  export WINEPREFIX=$work/wine
+}
+# stop_wine: Wine's server, which outlives its programs, ended.
+stop_wine() { /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
 # Every test under qemu-user for each foreign architecture, cross-built and linked statically, four
-# side by side (each keeps one core busy for minutes, mostly starting tyx), each into a log of its own.
+# side by side (each keeps one core busy for minutes, mostly starting tyx), each into a log of its
+# own.
 job_emulated() {
   rm -f "$logs"/emulated-*.log
   each_root emulated
@@ -17,23 +22,33 @@ job_emulated() {
 emulated() {
   cross_packages
   architectures here foreign | awk '{ print "linux", $1; print "package-linux", $1 }' |
-    xargs -P 4 -L 1 sh -c 'TYX_ARCH=$1 cmake --workflow --preset $0 >"$logs/emulated-$0-$1.log" 2>&1 ||
-      echo "$logs/emulated-$0-$1.log" >>"$work/failed"'
-  [ ! -f "$work/failed" ] || { xargs -n 1 tail -n 40 <"$work/failed"; return 1; }
+    xargs -P 4 -L 1 sh -c 'log=$logs/emulated-$0-$1.log
+      TYX_ARCH=$1 cmake --workflow --preset $0 >"$log" 2>&1 || echo "$log" >>"$work/failed"'
+  [ ! -f "$work/failed" ] || xargs -n 1 tail -n 40 <"$work/failed"
+  [ ! -f "$work/failed" ]
 }
-# Every test cross-built for Windows with each C runtime that CI tests here, under Wine, then the zip.
+# Every test cross-built for Windows with each C runtime that CI tests here, under Wine, then the
+# zip.
 job_windows() {
   wine_packages
   trap stop_wine EXIT
   windows_suites
   TYX_RUNTIME=$(zipped) cmake --workflow --preset package-windows
-  local zip=tyx-$version-windows-x86_64
-  [ "$(unzip -Z1 "build/windows-$(zipped)/$zip.zip" | sort | tr '\n' ' ')" = \
-    "$zip/CHANGELOG.md $zip/LICENSE $zip/README.md $zip/tyx.exe " ]
+  local built
+  built=build/windows-$(zipped)
+  holds "$built/tyx-$version-windows-x86_64.zip" CHANGELOG.md LICENSE README.md tyx.exe
+  # Its known-bad input: a zip of the same files with no folder.
+  (cd "$built" && cmake -E tar cf "$work/flat.zip" --format=zip tyx.exe)
+  # shellcheck disable=SC2310 # a predicate: whether it holds them
+  if holds "$work/flat.zip" tyx.exe; then return 1; fi
 }
 # windows_suites: the suite of each C runtime whose row names this release, at least one.
-windows_suites() { local runtime runtimes; mapfile -t runtimes < <(runtimes "$(codename)" | awk '{ print $1 }')
-  for runtime in "${runtimes[@]}"; do TYX_RUNTIME=$runtime cmake --workflow --preset windows; done; [ ${#runtimes[@]} -gt 0 ]; }
+windows_suites() {
+  local runtime runtimes
+  mapfile -t runtimes < <(runtimes "$(codename)" | awk '{ print $1 }')
+  for runtime in "${runtimes[@]}"; do TYX_RUNTIME=$runtime cmake --workflow --preset windows; done
+  [ ${#runtimes[@]} -gt 0 ]
+}
 # This machine's static tyx with every test; its tyx in an empty root passes the program's cases
 # there, and with one zone file copied in, opens it when TZ names it and takes its date from it.
 job_static() {
@@ -58,8 +73,7 @@ shipped() {
   local arch qemu machine cpus link archive protections
   while read -r arch _ qemu machine cpus link _; do
     archive=build/portable-$arch/tyx-$version-linux-$machine.tar.gz
-    [ "$(tar -tzf "$archive" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')" = \
-      "bin/tyx share/doc/tyx/CHANGELOG.md share/doc/tyx/LICENSE share/doc/tyx/README.md share/man/man1/tyx.1 " ]
+    holds "$archive" bin/tyx share/doc/tyx/{CHANGELOG.md,LICENSE,README.md} share/man/man1/tyx.1
     mkdir "$work/$arch"
     tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
     protections=pie && [ "$link" = static-pie ] || protections=fixed-address
@@ -75,8 +89,10 @@ zipped_cases() {
   triplet=$(rows windows | awk 'NR == 1 { print $2 }')
   "$triplet-g++" -std=c++20 -O2 -static -municode -o "$work/windows_run.exe" tests/windows_run.cpp
   unzip -q -j -d "$work/zip" "$1" '*/tyx.exe'
-  cmake -DTOOL="$triplet-objdump" -DPROGRAM="$work/zip/tyx.exe" -DPROTECTIONS=pie -P tests/headers.cmake
+  cmake -DTOOL="$triplet-objdump" -DPROGRAM="$work/zip/tyx.exe" -DPROTECTIONS=pie \
+    -P tests/headers.cmake
   if setarch -R true; then wine=(env WINEDEBUG=-all setarch -R /usr/lib/wine/wine64); fi
+  "${wine[@]}" wineboot --init # the prefix made before the first case, which would say so
   cases --windows "$work/zip/tyx.exe" "${wine[@]}" "$work/windows_run.exe"
 }
 # The zip and the Linux archives (tyx alone) from this clone and from another one in another folder,
@@ -91,11 +107,14 @@ job_reproducible() {
   git clone --quiet --no-hardlinks . "$other"
   "${later[@]}" "$other/.ci/call" archives -DBUILD_TESTING=OFF
   mapfile -t artifacts < <(artifacts)
-  for artifact in "${artifacts[@]}"; do sha256sum "$artifact"; cmp "$artifact" "$other/$artifact"; done
+  for artifact in "${artifacts[@]}"; do
+    sha256sum "$artifact"
+    cmp "$artifact" "$other/$artifact"
+  done
   zipped_cases "${artifacts[0]}"
   each_root shipped
   (cd "$other" && git archive --prefix="tyx-$version/" -o "$work/elsewhere.tar.gz" HEAD)
   cmp "$work/elsewhere.tar.gz" "$(tarball)"
   hand archives "${artifacts[@]}"
-  echo "verdict: the zip, the Linux archives and the tarball are the same bytes from two folders on two days"
+  echo "verdict: the zip, the archives and the tarball: the same bytes from two folders on two days"
 }

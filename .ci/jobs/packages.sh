@@ -1,22 +1,23 @@
 # shellcheck shell=bash disable=SC2154 # work, logs and version: .ci/run and lib.sh
 # Jobs on the packages, built from the release tarball as a user without root, held to the script
-# beside each recipe, and built again elsewhere and later for the same bytes.
-# debian_build FOLDER TARBALL [later] [OPTION...]: dpkg-buildpackage's packages in FOLDER, with the
-# OPTIONs (with a nocheck profile, no tests; else the whole suite must have run), `later` on that clock.
+# beside each recipe, and built again elsewhere and later for the same bytes. debian_build FOLDER
+# TARBALL [later] [OPTION...]: dpkg-buildpackage's packages in FOLDER, with the OPTIONs (with a
+# nocheck profile, no tests; else the whole suite must have run), `later` on that clock.
 debian_build() {
   local nocheck="" clock=()
   debian_source "$1" "$2"
-  [ "${3:-}" != later ] || { clock=("${later[@]}"); set -- "${@:1:2}" "${@:4}"; }
+  [ "${3:-}" != later ] || { clock=("${later[@]}") && set -- "${@:1:2}" "${@:4}"; }
   [[ " ${*:3}" != *nocheck* ]] || nocheck=nocheck
   chown -R tyxbuild "$1"
   (cd "$1/tyx-$version" && runuser -u tyxbuild -- "${clock[@]}" env DEB_BUILD_OPTIONS=$nocheck \
-    dpkg-buildpackage -us -uc "${@:3}" >../build.log 2>&1) || { tail -n 80 "$1/build.log"; return 1; }
+    dpkg-buildpackage -us -uc "${@:3}" >../build.log 2>&1) || logged "$1/build.log" 80
   local obj=("$1/tyx-$version"/obj-*)
-  [ -n "$nocheck" ] || runuser -u tyxbuild -- cmake -DBUILD="${obj[0]}" -DJUNIT="${obj[0]}/junit.xml" \
-    -P "$1/tyx-$version/packaging/suite-ran.cmake"
+  [ -n "$nocheck" ] || runuser -u tyxbuild -- cmake -DBUILD="${obj[0]}" \
+    -DJUNIT="${obj[0]}/junit.xml" -P "$1/tyx-$version/packaging/suite-ran.cmake"
 }
 # debian_arch ARCH TARBALL FOLDER: ARCH's .deb, natively with the tests and the source package, or
-# cross-built alone; under check-deb.sh; again in FOLDER/elsewhere, the same bytes; installable here.
+# cross-built alone; under check-deb.sh; again in FOLDER/elsewhere, the same bytes; installable
+# here.
 debian_arch() {
   local options=() again=(--build-profiles=nocheck) deb=tyx_$version-1_$1.deb compared file
   packages build-essential dpkg-dev debhelper "${cmake[@]}" lintian blhc devscripts faketime
@@ -31,8 +32,12 @@ debian_arch() {
   debian_build "$3" "$2" "${options[@]}"
   (cd / && runuser -u tyxbuild -- "$3/tyx-$version/packaging/check-deb.sh" "$3")
   debian_build "$3/elsewhere" "$2" later "${again[@]}"
-  compared=("$deb") && [ ${#options[@]} -gt 0 ] || compared+=("tyx_$version-1.dsc" "tyx_$version-1.debian.tar.xz")
-  for file in "${compared[@]}"; do sha256sum "$3/$file"; cmp "$3/$file" "$3/elsewhere/$file"; done
+  compared=("$deb")
+  [ ${#options[@]} -gt 0 ] || compared+=("tyx_$version-1.dsc" "tyx_$version-1.debian.tar.xz")
+  for file in "${compared[@]}"; do
+    sha256sum "$3/$file"
+    cmp "$3/$file" "$3/elsewhere/$file"
+  done
   apt-get install -s -q "$3/$deb" | grep "^Inst tyx"
   dpkg-deb -x "$3/$deb" "$3/unpacked"
 }
@@ -50,26 +55,33 @@ debian_packages() {
   clocked "$tyx"
   cases_on "$qemu" "$cpus" "$tyx"
   for release in $(rows releases | awk '/ debs( |$)/ { print $1 }'); do
-    /usr/lib/apt/apt-helper download-file "$(mirror)/dists/$release/Release" "$work/Release" >/dev/null
+    release_file "$release" "$work/Release"
     rooted=
     while read -r arch _ qemu _ cpus _; do
-      { [ ! -d "$1/$arch" ] && grep -qE "^Architectures:.* $arch( |\$)" "$work/Release"; } || continue
-      if [ -z "$rooted" ]; then fresh_root "$release"; rooted=1; fi
+      [ ! -d "$1/$arch" ] || continue
+      grep -qE "^Architectures:.* $arch( |\$)" "$work/Release" || continue
+      if [ -z "$rooted" ]; then
+        fresh_root "$release"
+        rooted=1
+      fi
       in_root debian_arch "$arch" "$tarball" "$1/$arch"
       cmp <(cd "$1/$own/unpacked" && find . | sort) <(cd "$1/$arch/unpacked" && find . | sort)
       in_root cases_on "$qemu" "$cpus" "$1/$arch/unpacked/usr/bin/tyx"
     done < <(architectures foreign)
   done
   [ "$(compgen -G "$1/*/tyx_$version-1_*.deb" | wc -l)" = "$(architectures | wc -l)" ]
-  hand debs "$1"/*/tyx_"$version-1_"*.deb "$1/$own/tyx_$version"{.orig.tar.gz,-1.dsc,-1.debian.tar.xz}
+  hand debs "$1"/*/tyx_"$version-1_"*.deb \
+    "$1/$own/tyx_$version"{.orig.tar.gz,-1.dsc,-1.debian.tar.xz}
   echo "verdict: a .deb for each architecture, checked, and the same bytes from two folders"
 }
 job_debian() { debian_packages "$work/debs"; }
-# rpm_build TARBALL FOLDER [later]: build-rpm.sh as tyxbuild, from the tarball; `later` on that clock.
+# rpm_build TARBALL FOLDER [later]: build-rpm.sh as tyxbuild, from the tarball; `later` on that
+# clock.
 rpm_build() {
   local clock=() options=()
-  [ "${3:-}" != later ] || { clock=("${later[@]}"); options=(--nocheck); }
-  builder; mkdir -p "$2/source"
+  [ "${3:-}" != later ] || { clock=("${later[@]}") && options=(--nocheck); }
+  builder
+  mkdir -p "$2/source"
   tar -xzf "$1" -C "$2/source" "tyx-$version/packaging"
   chown -R tyxbuild "$2"
   (cd / && runuser -u tyxbuild -- "${clock[@]}" "$2/source/tyx-$version/packaging/build-rpm.sh" \
@@ -77,7 +89,8 @@ rpm_build() {
 }
 # The RPM under build-rpm.sh, its tyx through the program's cases, the same bytes again; handed on.
 job_rpm() {
-  packages rpm rpmlint cpio devscripts "${cmake[@]}" g++ faketime; tests
+  packages rpm rpmlint cpio devscripts "${cmake[@]}" g++ faketime
+  tests
   local tarball package
   tarball=$(tarball)
   rpm_build "$tarball" "$work/one"
@@ -86,6 +99,8 @@ job_rpm() {
   clocked "$work/unpacked/usr/bin/tyx"
   rpm_build "$tarball" "$work/two/elsewhere" later
   for package in "$work"/one/RPMS/*/tyx-[0-9]*.rpm "$work"/one/SRPMS/tyx-*.src.rpm; do
-    sha256sum "$package"; cmp "$package" "${package/\/one\//\/two\/elsewhere\/}"; done
+    sha256sum "$package"
+    cmp "$package" "${package/\/one\//\/two\/elsewhere\/}"
+  done
   hand rpms "$work"/one/RPMS/*/tyx-[0-9]*.rpm "$work"/one/SRPMS/tyx-*.src.rpm
 }

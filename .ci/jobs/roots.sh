@@ -5,12 +5,19 @@
 root_job() {
   local name release steps rest options step fail_on=()
   read -r name release steps rest < <(releases | awk -v job="$1" '$1 == job')
-  [ "$name" = "$1" ]; read -ra options <<<"$rest"
-  for step in "${options[@]}"; do [[ $step != lintian=* ]] || fail_on=(--fail-on "${step#lintian=}"); done
+  [ "$name" = "$1" ]
+  read -ra options <<<"$rest"
+  for step in "${options[@]}"; do
+    [[ $step != lintian=* ]] || fail_on=(--fail-on "${step#lintian=}")
+  done
   fresh_root "$release"
   for step in ${steps//+/ }; do
-    case $step in installable) installable "$release" ;; recipe) in_root in_recipe "${fail_on[@]}" ;;
-      nocheck) in_root in_recipe nocheck ;; *) in_root "in_$step" ;; esac
+    case $step in
+      installable) installable "$release" ;;
+      recipe) in_root in_recipe "${fail_on[@]}" ;;
+      nocheck) in_root in_recipe nocheck ;;
+      *) in_root "in_$step" ;;
+    esac
   done
 }
 # installable RELEASE: all that the job installs can be installed in the fresh root; if apt finds
@@ -23,15 +30,22 @@ installable() {
   in_root in_installable >"$work/apt.log" 2>&1 || status=$?
   [ $status -ne 0 ] || return 0
   grep -E '^E: | but ' "$work/apt.log" || tail "$work/apt.log"
-  [ $status -eq 100 ] || { echo "installable: status $status, not an unmet dependency" >&2; return 1; }
+  [ $status -eq 100 ] || failed "installable: status $status, not an unmet dependency"
   arch=$(dpkg --print-architecture)
-  { printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version" # tyx as a Sources stanza for dose
-    sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control | tr -s ' \n' ' '; echo; } >"$work/Sources"
-  dose-builddebcheck -e -f --deb-native-arch="$arch" "$lists"/*_"$1"_main_binary-"$arch"_Packages "$work/Sources"
+  { # tyx as a Sources stanza for dose
+    printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version"
+    sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control |
+      tr -s ' \n' ' '
+    echo
+  } >"$work/Sources"
+  dose-builddebcheck -e -f --deb-native-arch="$arch" \
+    "$lists"/*_"$1"_main_binary-"$arch"_Packages "$work/Sources"
   echo "skipped: $1 cannot install what the job needs today, though tyx's Build-Depends can be met"
   return 77
 }
-in_readme() { # README.md's two commands, exactly as written, by a user with sudo in a copy of the tree
+# in_readme: README.md's two commands, exactly as written, by a user with sudo, in a copy of the
+# tree.
+in_readme() {
   local heading command
   mkdir /home/tyx/tyx
   tar -C /tyx --exclude=./build -cf - . | tar -C /home/tyx/tyx -xf -
@@ -45,20 +59,29 @@ in_readme() { # README.md's two commands, exactly as written, by a user with sud
   if runuser -u tyx -- bash -eu -c "${command//sudo /}"; then return 1; fi
 }
 recipe_tools=(build-essential lintian blhc devscripts) # what in_recipe adds to the Build-Depends
-in_installable() { # all that in_readme and in_recipe install, simulated; a failed update: 1
+# in_installable: all that in_readme and in_recipe install, simulated; a failed update: status 1.
+in_installable() {
   local readme wanted
   apt-get update -q --error-on=any || return 1
-  readme=$(readme_command "Build and run"; readme_command Test)
-  mapfile -t wanted < <(sed -n 's/.*--no-install-recommends \([^&]*\) &&.*/\1/p' <<<"$readme" | tr ' ' '\n')
+  readme=$(
+    readme_command "Build and run"
+    readme_command Test
+  )
+  mapfile -t wanted < <(sed -n 's/.*--no-install-recommends \([^&]*\) &&.*/\1/p' <<<"$readme" |
+    tr ' ' '\n')
   apt-get install -s -q --no-install-recommends "${recipe_tools[@]}" "${wanted[@]}"
   apt-get build-dep -s -q "/deb/tyx-$version/"
 }
 # The source built in /built as Debian's build daemons build it (the recipe's Build-Depends, a user
-# without root), then check-deb.sh with the release's own tools; nocheck: no tests, nor their packages.
+# without root), then check-deb.sh with the release's own tools; nocheck: no tests, nor their
+# packages.
 in_recipe() { # [nocheck] [--fail-on LEVELS]
   local profile=()
-  [ "${1:-}" != nocheck ] || { profile=(--build-profiles=nocheck); shift
-    apt-get purge -y -q --autoremove libgtest-dev googletest valgrind; }
+  [ "${1:-}" != nocheck ] || {
+    profile=(--build-profiles=nocheck)
+    shift
+    apt-get purge -y -q --autoremove libgtest-dev googletest valgrind
+  }
   apt_get install "${recipe_tools[@]}"
   apt_get build-dep "${profile[@]}" "/deb/tyx-$version/"
   builder
@@ -69,6 +92,11 @@ in_reproducible() {
   apt-get install -y -q --no-install-recommends autopkgtest reprotest
   cd "/built/tyx-$version" || exit
   autopkgtest ../tyx_*.deb ./ -- null
-  runuser -u tyxbuild -- reprotest --vary=-user_group,-domain_host,-fileordering,-time . '../*.deb' -- null
+  runuser -u tyxbuild -- reprotest --vary=-user_group,-domain_host,-fileordering,-time \
+    . '../*.deb' -- null
 }
-in_windows() { wine_packages; trap stop_wine EXIT; windows_suites; }
+in_windows() {
+  wine_packages
+  trap stop_wine EXIT
+  windows_suites
+}
