@@ -195,14 +195,14 @@ fresh_root() {
   echo "$release" >"$root/.release"
 }
 # in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root (TYX_ROOT), in
-# this tree (/tyx there), the job's work and logs at their paths, mounted in a namespace that goes
+# this tree, the job's work and logs, each at its own path there, mounted in a namespace that goes
 # with it.
 in_root() {
   TYX_ROOT=1 DEBIAN_FRONTEND=noninteractive unshare --mount --propagation private sh -c '
     mount -t proc proc "$0/proc" && mount --rbind /dev "$0/dev" &&
-    mkdir -p "$0/tyx" "$0$work" "$0$logs" && mount --bind "$PWD" "$0/tyx" &&
+    mkdir -p "$0$PWD" "$0$work" "$0$logs" && mount --bind "$PWD" "$0$PWD" &&
     mount --bind "$work" "$0$work" && mount --bind "$logs" "$0$logs" &&
-    exec chroot "$0" /tyx/.ci/call "$@"' "$work/root" "$@"
+    exec chroot "$0" "$PWD/.ci/call" "$@"' "$work/root" "$@"
 }
 # readme_command HEADING: the one-line command in the sh block under "## HEADING" in README.md.
 readme_command() {

@@ -15,7 +15,11 @@ root_job() {
     case $step in
       installable) installable "$release" ;;
       recipe) in_root in_recipe "${fail_on[@]}" ;;
-      nocheck) in_root in_recipe nocheck ;;
+      nocheck) # on a root with nothing installed yet, as a build daemon's
+        rm -f "$work/root/.release"
+        fresh_root "$release"
+        in_root in_recipe nocheck
+        ;;
       *) in_root "in_$step" ;;
     esac
   done
@@ -48,7 +52,7 @@ installable() {
 in_readme() {
   local heading command
   mkdir /home/tyx/tyx
-  tar -C /tyx --exclude=./build -cf - . | tar -C /home/tyx/tyx -xf -
+  tar --exclude=./build -cf - . | tar -C /home/tyx/tyx -xf -
   chown -R tyx /home/tyx/tyx
   cd /home/tyx/tyx || return
   for heading in "Build and run" Test; do
@@ -75,17 +79,13 @@ in_installable() {
 # The source built in /built as Debian's build daemons build it (the recipe's Build-Depends, a user
 # without root), then check-deb.sh with the release's own tools; nocheck: no tests, nor their
 # packages.
-in_recipe() { # [nocheck] [--fail-on LEVELS]
+in_recipe() { # [nocheck] [--fail-on LEVELS]; the checks' tools installed after the build
   local profile=()
-  [ "${1:-}" != nocheck ] || {
-    profile=(--build-profiles=nocheck)
-    shift
-    apt-get purge -y -q --autoremove libgtest-dev googletest valgrind
-  }
-  apt_get install "${recipe_tools[@]}"
+  [ "${1:-}" != nocheck ] || { profile=(--build-profiles=nocheck) && shift; }
   apt_get build-dep "${profile[@]}" "/deb/tyx-$version/"
   builder
   debian_build /built "/deb/tyx_$version.orig.tar.gz" "${profile[@]}"
+  apt_get install "${recipe_tools[@]}"
   (cd / && runuser -u tyxbuild -- "/built/tyx-$version/packaging/check-deb.sh" "$@" /built)
 }
 in_reproducible() {
