@@ -8,20 +8,21 @@ valgrind=$1
 shift
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-# What the test runner leaves open (ctest's log, make's job server) is closed first, and the log
-# is on a descriptor of valgrind's own: a file that it opened would take the lowest free one.
+# What the test runner leaves open (ctest's log, make's job server) is closed first: newer valgrinds
+# count it. valgrind writes to standard error, each line behind its ==PID==, and the rest is the
+# program's; a log file that it opened would take the lowest free descriptor, standard output's
+# where that is closed.
 for fd in /proc/self/fd/*; do
   fd=${fd##*/}
   [ "$fd" -le 2 ] || [ ! -e "/proc/self/fd/$fd" ] || eval "exec $fd>&-"
 done
-exec 9>"$log"
 "$valgrind" --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --track-fds=yes \
-  --log-fd=9 "$@"
+  "$@" 2>"$log"
 status=$?
-exec 9>&-
+grep -v '^==[0-9]*== ' "$log" >&2
 faults=$(
   grep -E '== (Invalid|Conditional|Mismatched|Syscall)|definitely lost: [1-9]' "$log"
-  grep -E 'Open file descriptor ([3-9]|[1-9][0-9]+):' "$log" | grep -vF ": $log"
+  grep -E 'Open file descriptor ([3-9]|[1-9][0-9]+):' "$log"
   [ $# -lt 3 ] || [ $status -ne 0 ] || grep -E 'total heap usage: [1-9]' "$log"
   grep -q 'ERROR SUMMARY: 0 errors' "$log" || grep 'ERROR SUMMARY' "$log" || echo "no summary"
 )

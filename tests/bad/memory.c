@@ -16,7 +16,8 @@ int main(int argc, char *argv[]) {
     free(kept);
   } else if (strcmp(fault, "invalid-read") == 0) {
     kept = malloc(4);
-    return kept[4]; /* one past its end */
+    /* cppcheck-suppress arrayIndexOutOfBounds ; one past its end, the fault */
+    return kept[4];
   } else if (strcmp(fault, "descriptor") == 0) {
     return open("/dev/null", O_RDONLY) < 0;
   }
