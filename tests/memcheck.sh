@@ -8,10 +8,9 @@ valgrind=$1
 shift
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-# What the test runner leaves open (ctest's log, make's job server) is closed first: newer valgrinds
-# count it. valgrind writes to standard error, each line behind its ==PID==, and the rest is the
-# program's; a log file that it opened would take the lowest free descriptor, standard output's
-# where that is closed.
+# What the test runner leaves open (ctest's log, make's job server) is closed first. valgrind's
+# lines on standard error begin with ==PID==, the rest are the program's (a log file would take the
+# lowest free descriptor).
 for fd in /proc/self/fd/*; do
   fd=${fd##*/}
   [ "$fd" -le 2 ] || [ ! -e "/proc/self/fd/$fd" ] || eval "exec $fd>&-"

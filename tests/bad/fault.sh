@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# A prefix of run_cases.sh that starts tyx with one fault planted, a known-bad input of the
-# runner, which must fail the case:   fault.sh KIND TYX [ARGUMENT...]
-# grid: a day moved; status: 1 for the usage text's status; stream: standard output and error
-# swapped; zone: TZ ignored; hidden: a failed write reported as a success.
+# A known-bad input of run_cases.sh, which must fail the case: a prefix that starts tyx with one
+# fault, a day moved (grid), 1 for the usage status (status), standard output and error swapped
+# (stream), TZ ignored (zone), a failed write reported as a success (hidden).   fault.sh KIND ...
 kind=$1
 shift
 case $kind in

@@ -1,5 +1,4 @@
-/* A known-bad input of memcheck.sh: a program with the fault that its first
- * argument names, which memcheck.sh must reject. */
+/* Known-bad inputs of memcheck.sh: the fault that the first argument names. */
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
