@@ -42,10 +42,7 @@ job_lint() {
   git ls-files '*.cpp' '*.hpp' '*.c' | xargs clang-format --dry-run --Werror
   git ls-files .ci '*.sh' packaging/debian/tests/installed |
     xargs shellcheck -x -o check-set-e-suppressed
-  {
-    echo 'set -e; shopt -s inherit_errexit'
-    cat .ci/lib.sh .ci/jobs/*.sh
-  } >"$work/ci.sh"
+  cat <(echo 'set -e; shopt -s inherit_errexit') .ci/lib.sh .ci/jobs/*.sh >"$work/ci.sh"
   shellcheck -s bash -o check-set-e-suppressed -i SC2310,SC2311 "$work/ci.sh"
   # CI's shell, as shfmt writes it, at most 900 lines, none over 100 characters.
   local shell=(.ci/run .ci/call .ci/lib.sh .ci/jobs/*.sh packaging/*.sh)
@@ -54,6 +51,10 @@ job_lint() {
   awk 'length > 100 { print FILENAME ":" FNR; long = 1 } END { exit long }' "${shell[@]}"
   [ "$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)" = "$version-1" ]
   [ "$(rpmspec -q --srpm --qf '%{version}' packaging/rpm/tyx.spec)" = "$version" ]
+  # Every row runs: each C runtime's release is this machine's or runs a windows step.
+  releases | awk -v here="$(codename)" '$3 ~ /windows/ || $2 == here { print $2 }' >"$work/run"
+  awk 'NR == FNR { run[$1] = 1; next } !run[$4] { print "no job runs " $1; bad = 1 }
+    END { exit bad }' "$work/run" <(rows windows)
   # The run's summary, on a job that left no verdict: it must count it as failed.
   mkdir "$work/verdicts" && echo "1 passed" >"$work/verdicts/passes.verdict"
   # shellcheck disable=SC2310 # a predicate: whether the summary passes the run
