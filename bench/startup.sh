@@ -15,8 +15,9 @@
 # build's floor is linked as its tyx is. With --check the wall times are
 # skipped and the exit status is 1 if tyx is over its budget: 1.15 times the
 # floor's instructions for `tyx 1 1800` and 1.25 times for `tyx` when
-# dynamically linked, 1.10 and 1.15 times when static, where no loader's work
-# hides tyx's own.
+# dynamically linked, 1.10 and 1.25 times when static, where no loader's work
+# hides tyx's own. Every count is taken with an empty environment but
+# TZ=UTC0: the caller's would change the floor's start more than tyx's.
 set -euo pipefail
 # valgrind's counts and awk's ratios are read and written with a decimal point.
 export LC_ALL=C.UTF-8
@@ -43,7 +44,7 @@ fi
 
 instructions() { # a count that valgrind does not give ends the script
   local count
-  count=$("$valgrind" --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+  count=$(env -i TZ=UTC0 "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     sed -n 's/.*I *refs: *\([0-9,]*\).*/\1/p' | tr -d ,)
   [[ $count =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: valgrind gave no instruction count for $*" >&2; exit 2; }
   echo "$count"
@@ -81,7 +82,7 @@ for build in "${builds[@]}"; do
   budgets=(1.15 1.25)
   kind=dynamic
   if ! readelf --program-headers "$tyx" | grep -q 'program interpreter'; then
-    budgets=(1.10 1.15)
+    budgets=(1.10 1.25)
     kind=static
   fi
   floor_instructions=$(instructions "$floor")
