@@ -1,8 +1,5 @@
-// The months that tyx writes on Linux, from oracle.hpp: `tyx_oracle YEAR MONTH`;
-// `tyx_oracle today [MONTH] HOURS`, this month (or MONTH) of the year, HOURS
-// ahead of UTC; `tyx_oracle sweep all|sample`, a line `MONTH YEAR` for each
-// month that tyx accepts (years as typed) or of a sample of years, `--`, and
-// those months.
+// The months that tyx writes on Linux (oracle.hpp): `YEAR MONTH`; `today [MONTH] HOURS`, HOURS
+// ahead of UTC; `sweep all|sample`, `MONTH YEAR` lines (years as typed), `--`, and those months.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
