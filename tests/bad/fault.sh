@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A known-bad input of run_cases.sh, which must fail the case: a prefix that starts tyx with one
-# fault, a day moved (grid), 1 for the usage status (status), standard output and error swapped
-# (stream), TZ ignored (zone), a failed write reported as a success (hidden).   fault.sh KIND ...
+# fault.sh KIND TYX...: run_cases.sh's known-bad input, tyx with a day moved (grid), status 1 for
+# usage (status), its streams swapped (stream), TZ ignored (zone), a write error hidden (hidden).
 kind=$1
 shift
 case $kind in
