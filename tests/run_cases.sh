@@ -33,8 +33,8 @@ shown() { LC_ALL=C sed -n 'l 0' "$2" | sed "s/^/$1> /"; }
 
 # run_case NAME STATUS STDOUT-TO STDOUT STDERR ENVIRONMENT [ARGUMENT...]
 run_case() {
-  local name=$1 status=$2 to=$3 out=$4 err=$5 set=$6 item environment=(TZ=UTC0) skip="" code=0
-  local differs=()
+  local name=$1 status=$2 to=$3 out=$4 err=$5 set=$6 item skip="" code=0 differs=()
+  local environment=(LC_ALL=C.UTF-8 TZ=UTC0) # tyx reads no locale; a prefix and Wine may
   for item in ${set//,/ }; do
     case $item in
       -) ;;
