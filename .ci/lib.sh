@@ -23,12 +23,12 @@ tests() {
 rows() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "packaging/$1"; }
 codename() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
 # architectures [here] [foreign|own]: the rows of packaging/architectures (DEBIAN-ARCH TRIPLET
-# QEMU-NAME UNAME-M QEMU-CPUS STATIC-LINK [RELEASE]); here: those whose files are built on this
+# QEMU-NAME UNAME-M QEMU-CPUS LINK PROTECTIONS [RELEASE]); here: those whose files are built on this
 # system (in a fresh root, those that name its release; else those that name none); foreign: all but
 # this machine's.
 architectures() {
   rows architectures | awk -v own="$(dpkg --print-architecture)" -v which=" $* " \
-    -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $7 != here) &&
+    -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $8 != here) &&
       !(which ~ / own / && $1 != own) && !(which ~ / foreign / && $1 == own)'
 }
 # each_root FUNCTION [ARGUMENT...]: FUNCTION here, then in a fresh root of each release that a row
@@ -36,7 +36,7 @@ architectures() {
 each_root() {
   local release
   "$@"
-  for release in $(rows architectures | awk '$7 { print $7 }' | sort -u); do
+  for release in $(rows architectures | awk '$8 { print $8 }' | sort -u); do
     fresh_root "$release"
     in_root "$@"
   done
@@ -50,8 +50,8 @@ releases() {
 }
 # job NAME: the job of that name, job_NAME or a fresh root's (packaging/releases).
 job() { if declare -F "job_${1//-/_}" >/dev/null; then "job_${1//-/_}"; else root_job "$1"; fi; }
-# runtimes [RELEASE]: the rows of packaging/windows (RUNTIME TRIPLET PACKAGE RELEASE) that CI tests
-# on RELEASE; zipped: the runtime of the zip, the first.
+# runtimes [RELEASE]: the rows of packaging/windows (RUNTIME TRIPLET PACKAGE RELEASE PROTECTIONS)
+# that CI tests on RELEASE; zipped: the runtime of the zip, the first.
 runtimes() { rows windows | awk -v release="${1:-}" '!release || $4 == release'; }
 zipped() { rows windows | awk 'NR == 1 { print $1 }'; }
 # failed TEXT...: says so on standard error, and fails; logged FILE [N]: its last N lines, fails.
@@ -117,12 +117,13 @@ take() {
 }
 # shellcheck disable=SC2034 # later, for the jobs: a second build's clock, 31 hours ahead (faketime)
 later=(faketime -f +31h)
-# artifacts: the paths of the zip and the Linux archives; archives [OPTION...]: them, built here.
-artifacts() {
-  echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"
-  architectures | awk -v v="$version" \
-    '{ print "build/portable-" $1 "/tyx-" v "-linux-" $4 ".tar.gz" }'
+# zip_path: the zip's path in a tree; archive_paths [WHICH]: the Linux archives' (architectures).
+zip_path() { echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"; }
+archive_paths() {
+  architectures "$@" | awk -v v="$version" '{ printf "build/portable-%s/tyx-%s-linux-%s.tar.gz\n",
+    $1, v, $4 }'
 }
+# archives [OPTION...]: the zip and the Linux archives, built here.
 archives() {
   TYX_RUNTIME=$(zipped) packaged windows "$@"
   each_root portables "$@"

@@ -61,4 +61,4 @@ relocations=$(rpm -qp --qf '%{prefixes}' "${rpm[0]}")
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 rpm2cpio "${rpm[0]}" | (cd "$unpacked" && cpio -idm --quiet)
-"$here/hardening-check.sh" "$unpacked/usr/bin/tyx"
+"$here/hardening-check.sh" "$(rpm -qp --qf '%{arch}' "${rpm[0]}")" "$unpacked/usr/bin/tyx"

@@ -22,7 +22,5 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 deb=("$folder"/tyx_*.deb)
 dpkg-deb -x "${deb[0]}" "$unpacked"
-# The start files that the .deb's compiler links in, for its architecture.
-arch=$(dpkg-deb -f "${deb[0]}" Architecture)
-triplet=$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_TYPE 2>/dev/null)
-CC=$triplet-gcc "$(dirname "$0")/hardening-check.sh" "$unpacked/usr/bin/tyx"
+"$(dirname "$0")/hardening-check.sh" "$(dpkg-deb -f "${deb[0]}" Architecture)" \
+  "$unpacked/usr/bin/tyx"

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# hardening-check (devscripts) on a program, asking for the protections that its architecture and
-# C library can give it; CC names its compiler (by default cc, this machine's):
-#   [CC=COMPILER] packaging/hardening-check.sh PROGRAM
+# hardening-check (devscripts) on a program, asking for what the row of its architecture in
+# packaging/architectures promises (ARCH: the row's Debian name, or what uname -m says there):
+# position-independent, RELRO and BIND_NOW always; the stack protector, fortified calls and
+# control-flow protection (cet, bti) as the row's protections say:
+#   packaging/hardening-check.sh ARCH PROGRAM
 set -euo pipefail
-options=()
-# Control-flow protection (x86) only where the C library's start files carry it (Debian 12's and
-# 13's do not): a program has it only if every part linked in has it.
-start=$("${CC:-cc}" -print-file-name=Scrt1.o)
-[ -f "$start" ] || {
-  echo "${CC:-cc} has no start file Scrt1.o" >&2
+protections=$(sed 's/#.*//' "$(dirname "$0")/architectures" |
+  awk -v arch="$1" '$1 == arch || $4 == arch { print "," $7 "," }')
+[ -n "$protections" ] || {
+  echo "hardening-check.sh: packaging/architectures has no row for $1" >&2
   exit 1
 }
-readelf -n "$start" | grep -q 'x86 feature:.*IBT' || options+=(--nocfprotection)
-# Branch protection (BTI and PAC) exists on AArch64 only; older releases'
-# hardening-check does not look for it.
+options=()
+[[ $protections == *,stack-protector,* ]] || options+=(--nostackprotector)
+[[ $protections == *,fortify,* ]] || options+=(--nofortify)
+[[ $protections == *,cet,* ]] || options+=(--nocfprotection)
+# Older releases' hardening-check does not look for branch protection.
 if grep -q -- nobranchprotection "$(command -v hardening-check)" &&
-  ! readelf -h "$1" | grep -q 'Machine: *AArch64'; then
+  [[ $protections != *,bti,* ]]; then
   options+=(--nobranchprotection)
 fi
-hardening-check "${options[@]}" "$1"
+hardening-check "${options[@]}" "$2"

@@ -1,12 +1,15 @@
 # What a program's headers, read with binutils, must show:
 #   cmake -DTOOL=readelf|objdump -DPROGRAM=FILE [-DALLOWED=REGEX] [-DSTATIC=ON]
-#         [-DPROTECTIONS=pie|fixed-address] -P headers.cmake
+#         [-DPROTECTIONS=pie|fixed-address] [-DCODE=LIST -DOBJDUMP=TOOL] -P headers.cmake
 # ALLOWED: the shared libraries (DLLs) that it may need, those that every system of its kind has;
 # a STATIC program needs none and names no interpreter. PROTECTIONS: those that the system's
 # loader applies, on ELF a position-independent program (DYN) or one at a fixed address (EXEC,
 # which has nothing to bind after its start), relocations read-only (RELRO) and bound at start
 # (BIND_NOW), a stack that does not execute; on Windows, ASLR with high entropy and DEP, and not
-# one endbr64, since Windows enforces no indirect-branch tracking.
+# one endbr64, since Windows enforces no indirect-branch tracking. CODE: those of its code, which
+# its symbols show: a function of tyx's own (main, or one of namespace tyx) that checks a stack
+# canary (stack-protector) or calls a fortified function (fortify); and its notes: x86's IBT and
+# SHSTK (cet), AArch64's BTI (bti).
 if(TOOL MATCHES "objdump")
   execute_process(COMMAND ${TOOL} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
   execute_process(COMMAND ${TOOL} -d ${PROGRAM} OUTPUT_VARIABLE code)
@@ -14,7 +17,7 @@ if(TOOL MATCHES "objdump")
   set(expected HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT)
   list(TRANSFORM expected REPLACE ".+" "\n[ \t]+\\0\n" OUTPUT_VARIABLE patterns)
 else()
-  execute_process(COMMAND ${TOOL} --wide --file-header --program-headers --dynamic ${PROGRAM}
+  execute_process(COMMAND ${TOOL} --wide --file-header --program-headers --dynamic --notes ${PROGRAM}
     OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
   set(entry "Shared library: ")
   set(expected "position-independent (DYN)" RELRO BIND_NOW "stack not executable")
@@ -48,6 +51,28 @@ foreach(property pattern IN ZIP_LISTS expected patterns)
     list(APPEND faults "${property}")
   endif()
 endforeach()
+if(CODE)
+  execute_process(COMMAND ${OBJDUMP} -d ${PROGRAM} COMMAND grep -E "^[0-9a-f]+ <|_chk"
+    OUTPUT_VARIABLE calls)
+  string(REGEX MATCHALL "[^\n]+" calls "${calls}")
+  foreach(call IN LISTS calls)
+    if(call MATCHES "^[0-9a-f]+ <(.*)>:$")
+      string(REGEX MATCH "^(main|_ZN3tyx.*)$" own "${CMAKE_MATCH_1}")
+    elseif(own AND call MATCHES "<_*stack_chk_fail")
+      set(shown_stack-protector ON)
+    elseif(own AND call MATCHES "<_*[a-z]+_chk")
+      set(shown_fortify ON)
+    endif()
+  endforeach()
+  string(REGEX MATCH "x86 feature: [^\n]*IBT, SHSTK" shown_cet "${headers}")
+  string(REGEX MATCH "AArch64 feature: [^\n]*BTI" shown_bti "${headers}")
+  string(REPLACE "," ";" CODE "${CODE}")
+  foreach(property IN LISTS CODE)
+    if(NOT shown_${property})
+      list(APPEND faults ${property})
+    endif()
+  endforeach()
+endif()
 if(PROTECTIONS AND code MATCHES "endbr64")
   list(APPEND faults "no endbr64 instruction")
 endif()

@@ -14,10 +14,13 @@ stop_wine() { /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
 # side by side (each keeps one core busy for minutes, mostly starting tyx), each into a log of its
 # own.
 job_emulated() {
+  local tested
   rm -f "$logs"/emulated-*.log
   each_root emulated
   grep -H 'tests passed, ' "$logs"/emulated-*.log | sed 's/^/verdict: /'
   [ "$(compgen -G "$logs/emulated-*.log" | wc -l)" = $((2 * $(architectures foreign | wc -l))) ]
+  mapfile -t tested < <(archive_paths foreign)
+  hand emulated "${tested[@]}"
 }
 emulated() {
   cross_packages
@@ -34,13 +37,12 @@ job_windows() {
   trap stop_wine EXIT
   windows_suites
   TYX_RUNTIME=$(zipped) cmake --workflow --preset package-windows
-  local built
-  built=build/windows-$(zipped)
-  holds "$built/tyx-$version-windows-x86_64.zip" CHANGELOG.md LICENSE README.md tyx.exe
+  holds "$(zip_path)" CHANGELOG.md LICENSE README.md tyx.exe
   # Its known-bad input: a zip of the same files with no folder.
-  (cd "$built" && cmake -E tar cf "$work/flat.zip" --format=zip tyx.exe)
+  (cd "build/windows-$(zipped)" && cmake -E tar cf "$work/flat.zip" --format=zip tyx.exe)
   # shellcheck disable=SC2310 # a predicate: whether it holds them
   if holds "$work/flat.zip" tyx.exe; then return 1; fi
+  hand windows "$(zip_path)"
 }
 # windows_suites: the suite of each C runtime whose row names this release, at least one.
 windows_suites() {
@@ -66,13 +68,15 @@ job_static() {
   strace -f -e trace=openat env -i TZ=$zone "$chroot" "$empty" /tyx 2>&1 >/dev/null |
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '
   echo "verdict: the static tyx needs no library, and reads TZ's zone"
+  hand static "$(archive_paths own)"
 }
-# shipped: what each Linux archive built here holds; its tyx is what its row says (static-pie or at
-# a fixed address) and passes the program's cases under qemu on each model of the row.
+# shipped: what each Linux archive of $work/tested for this system holds; its tyx, stripped, is as
+# its row says (static-pie or at a fixed address; its build's suite read its code's protections
+# before) and passes the program's cases under qemu on each model of the row.
 shipped() {
   local arch qemu machine cpus link archive protections
   while read -r arch _ qemu machine cpus link _; do
-    archive=build/portable-$arch/tyx-$version-linux-$machine.tar.gz
+    archive=$work/tested/tyx-$version-linux-$machine.tar.gz
     holds "$archive" bin/tyx share/doc/tyx/{CHANGELOG.md,LICENSE,README.md} share/man/man1/tyx.1
     mkdir "$work/$arch"
     tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
@@ -95,26 +99,30 @@ zipped_cases() {
   "${wine[@]}" wineboot --init # the prefix made before the first case, which would say so
   cases --windows "$work/zip/tyx.exe" "${wine[@]}" "$work/windows_run.exe"
 }
-# The zip and the Linux archives (tyx alone) from this clone and from another one in another folder,
-# a day and 7 hours later, byte for byte, each one's tyx through the program's cases, handed on as
-# archives; and the release tarball.
+# The zip and the Linux archives that the windows, static and emulated jobs tested (run here if this
+# run has none), byte for byte as built with no tests from another clone in another folder, a day and
+# 7 hours later; each one's tyx through the program's cases; handed on as archives, those that ship.
+# And the release tarball.
 job_reproducible() {
   wine_packages
   packages g++ faketime
   trap stop_wine EXIT
-  local other=$work/later/elsewhere artifact artifacts
-  archives -DBUILD_TESTING=OFF
+  local other=$work/later/elsewhere tested=$work/tested job artifact artifacts
+  mkdir "$tested"
+  for job in windows static emulated; do
+    [ -d "$handed/$job" ] || (job_$job)
+    take $job "$tested"
+  done
   git clone --quiet --no-hardlinks . "$other"
   "${later[@]}" "$other/.ci/call" archives -DBUILD_TESTING=OFF
-  mapfile -t artifacts < <(artifacts)
+  mapfile -t artifacts < <(zip_path && archive_paths)
   for artifact in "${artifacts[@]}"; do
-    sha256sum "$artifact"
-    cmp "$artifact" "$other/$artifact"
+    cmp "$tested/${artifact##*/}" "$other/$artifact"
   done
-  zipped_cases "${artifacts[0]}"
+  zipped_cases "$tested/${artifacts[0]##*/}"
   each_root shipped
   (cd "$other" && git archive --prefix="tyx-$version/" -o "$work/elsewhere.tar.gz" HEAD)
   cmp "$work/elsewhere.tar.gz" "$(tarball)"
-  hand archives "${artifacts[@]}"
+  hand archives "$tested"/*
   echo "verdict: the zip, the archives and the tarball: the same bytes from two folders on two days"
 }
