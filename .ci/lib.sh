@@ -2,9 +2,8 @@
 # What the jobs share. .ci/run runs each in a clone of the commit, and gives it `work`, a scratch
 # folder that every user may enter, and `logs`, build/ci of the `tree` it was started from.
 version=$(sed -n 's/^## \([^ ]*\) - .*/\1/p' CHANGELOG.md | head -n 1)
-# packages PACKAGE...: installs those that this machine lacks (apt_get, one job at a time); cmake:
-# CMake and Ninja, for the presets; tests: what the tests need, the recipe's Build-Depends (apt-get
-# build-dep).
+# packages PACKAGE...: those that this machine lacks, installed (apt_get, one job at a time); cmake:
+# CMake and Ninja, for the presets; tests: what the tests need, the recipe's Build-Depends.
 apt_get() { flock /tmp/tyx-ci-apt.lock sh -c 'apt-get update -q &&
   DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends "$@"' apt "$@"; }
 packages() {
@@ -18,14 +17,12 @@ tests() {
   packages dpkg-dev
   dpkg-checkbuilddeps packaging/debian/control 2>/dev/null || apt_get build-dep ./packaging
 }
-# rows TABLE: the lines of packaging/TABLE, without comments; codename: this system's Debian
-# release.
+# rows TABLE: packaging/TABLE's lines, without comments; codename: this system's Debian release.
 rows() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "packaging/$1"; }
 codename() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
-# architectures [here] [foreign|own]: the rows of packaging/architectures (DEBIAN-ARCH TRIPLET
-# QEMU-NAME UNAME-M QEMU-CPUS LINK PROTECTIONS [RELEASE]); here: those whose files are built on this
-# system (in a fresh root, those that name its release; else those that name none); foreign: all but
-# this machine's.
+# architectures [here] [foreign|own]: packaging/architectures's rows (DEBIAN-ARCH TRIPLET QEMU-NAME
+# UNAME-M QEMU-CPUS LINK PROTECTIONS [RELEASE]); here: those whose files are built on this system
+# (in a fresh root, those that name its release; else, none); foreign: all but this machine's.
 architectures() {
   rows architectures | awk -v own="$(dpkg --print-architecture)" -v which=" $* " \
     -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $8 != here) &&
@@ -71,8 +68,7 @@ cases() {
   oracle
   tests/run_cases.sh --oracle "$work/oracle" "$@"
 }
-# cases_on QEMU-NAME QEMU-CPUS TYX: the program's cases on TYX under qemu on each model of the list
-# (`-`: qemu's own).
+# cases_on QEMU-NAME QEMU-CPUS TYX: the cases on TYX under qemu on each model (`-`: qemu's own).
 cases_on() {
   local model prefix
   for model in ${2//,/ }; do
@@ -81,8 +77,7 @@ cases_on() {
   done
   echo "verdict: $3 passes the program's cases on qemu-$1's ${2//,/ and }"
 }
-# clocked TYX: the program's cases on a dynamically linked tyx of this machine, its clock stopped
-# too.
+# clocked TYX: the program's cases on a dynamically linked tyx of this machine, its clock stopped.
 clocked() {
   gcc -shared -fPIC -O2 -o "$work/fixed_clock.so" tests/fixed_clock.c
   cases --clock "LD_PRELOAD=$work/fixed_clock.so" "$1"
@@ -103,8 +98,7 @@ packaged() {
   built "$@"
   (cd "build/$1${TYX_ARCH:+-$TYX_ARCH}${TYX_RUNTIME:+-$TYX_RUNTIME}" && cpack >/dev/null)
 }
-# hand KIND FILE...: the FILEs handed on to a later job of the run as $handed/KIND; take KIND
-# FOLDER.
+# hand KIND FILE...: the FILEs handed on to a later job as $handed/KIND; take KIND FOLDER.
 hand() {
   mkdir "$handed/$1.part"
   cp "${@:2}" "$handed/$1.part/"
@@ -138,8 +132,7 @@ tarball() {
   git archive --prefix="tyx-$version/" -o "$work/tyx-$version.tar.gz" HEAD
   echo "$work/tyx-$version.tar.gz"
 }
-# debian_source FOLDER TARBALL: the tarball as Debian's original one, unpacked in FOLDER, debian/
-# added.
+# debian_source FOLDER TARBALL: the tarball as Debian's original, unpacked in FOLDER, with debian/.
 debian_source() {
   mkdir -p "$1"
   cp "$2" "$1/tyx_$version.orig.tar.gz"
@@ -154,11 +147,9 @@ release_file() { /usr/lib/apt/apt-helper download-file "$(mirror)/dists/$1/Relea
 mirror() {
   local file
   for file in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
-    if [ -f "$file" ]; then
-      sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"
-      return
-    fi
+    [ ! -f "$file" ] || break
   done
+  sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"
 }
 # fresh_root RELEASE: a minimal Debian root (debootstrap, from the mirror; once a run, handed on) in
 # $work/root, with the Debian source in /deb, and a user tyx whom sudo lets do anything, as a
@@ -187,8 +178,7 @@ fresh_root() {
   chroot "$root" useradd --create-home tyx
   echo 'tyx ALL=(ALL:ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/tyx"
   chmod 440 "$root/etc/sudoers.d/tyx"
-  # This mirror's Release files of unstable and testing have expired: each job names its Release's
-  # day.
+  # This mirror's Release files of unstable and testing have expired: each job names its day.
   echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99valid"
   release_file "$release" "$work/$release.Release"
   echo "verdict: $release of $(sed -n 's/^Date: //p' "$work/$release.Release")"
@@ -196,8 +186,7 @@ fresh_root() {
   echo "$release" >"$root/.release"
 }
 # in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root (TYX_ROOT), in
-# this tree, the job's work and logs, each at its own path there, mounted in a namespace that goes
-# with it.
+# this tree, the job's work and logs, each mounted at its own path there, in a namespace of its own.
 in_root() {
   TYX_ROOT=1 DEBIAN_FRONTEND=noninteractive unshare --mount --propagation private sh -c '
     mount -t proc proc "$0/proc" && mount --rbind /dev "$0/dev" &&
@@ -214,8 +203,8 @@ readme_command() {
     failed "README.md gives no one-line command in a sh block under '## $1'"
   printf '%s\n' "$block"
 }
-# summary FOLDER JOB...: each job's seconds and verdict, from FOLDER/JOB.verdict, a job with none
-# failed; then the counts, and status 1 if any job failed.
+# summary FOLDER JOB...: each job's seconds and verdict (FOLDER/JOB.verdict; none: failed), the
+# counts, and status 1 if any job failed.
 summary() {
   local job seconds verdict
   declare -A count=([passed]=0 [failed]=0 [skipped]=0)

@@ -5,11 +5,13 @@
 #   packaging/build-rpm.sh tyx-VERSION.tar.gz TOPDIR [RPMBUILD-OPTION...]
 # into TOPDIR/RPMS and TOPDIR/SRPMS, rpmbuild's output in TOPDIR/build.log. Unless the options say
 # --nocheck, the whole suite must have passed in %check. Every time in them is SOURCE_DATE_EPOCH, by
-# default the tarball's (the commit's); they are built in one fixed folder, which headers hold.
+# default the tarball's (the commit's); they are built in one fixed folder, which the source RPM's
+# headers hold, unless the options define another _builddir.
 set -euo pipefail
 tarball=$(realpath "$1")
 top=$(realpath -m "$2")
 here=$(dirname "$(realpath "$0")")
+die() { echo "build-rpm.sh: $*" >&2 && exit 1; }
 mkdir -p "$top"
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   listed=$(TZ=UTC0 tar -tvzf "$tarball" --full-time --wildcards '*/CHANGELOG.md')
@@ -37,7 +39,7 @@ rpmbuild -ta "${nodeps[@]}" --define "_topdir $top" --define "_builddir $fixed/B
   --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1" \
   --noclean "${@:3}" "$tarball" >"$top/build.log" 2>&1 || {
   tail -n 80 "$top/build.log"
-  exit 1
+  die "rpmbuild failed"
 }
 if [[ " ${*:3} " != *" --nocheck "* ]]; then
   build=("$fixed"/BUILD/tyx-*/build)
@@ -49,15 +51,9 @@ srpm=("$top"/SRPMS/tyx-*.src.rpm)
 # Every finding that rpmlintrc does not explain fails, by rpmlint's status: warnings too.
 mkdir -p "$top/xdg" # no configuration of the machine's or the user's: rpmlintrc alone
 XDG_CONFIG_HOME=$top/xdg XDG_CONFIG_DIRS=$top/xdg rpmlint --strict -r "$here/rpmlintrc" \
-  "$here/rpm/tyx.spec" "${srpm[0]}" "${rpm[0]}" || {
-  echo "rpmlint: status $?" >&2
-  exit 1
-}
+  "$here/rpm/tyx.spec" "${srpm[0]}" "${rpm[0]}" || die "rpmlint: status $?"
 relocations=$(rpm -qp --qf '%{prefixes}' "${rpm[0]}")
-[ "$relocations" = "(none)" ] || {
-  echo "the RPM is relocatable to $relocations" >&2
-  exit 1
-}
+[ "$relocations" = "(none)" ] || die "the RPM is relocatable to $relocations"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 rpm2cpio "${rpm[0]}" | (cd "$unpacked" && cpio -idm --quiet)

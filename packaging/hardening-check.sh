@@ -7,17 +7,12 @@
 set -euo pipefail
 protections=$(sed 's/#.*//' "$(dirname "$0")/architectures" |
   awk -v arch="$1" '$1 == arch || $4 == arch { print "," $7 "," }')
-[ -n "$protections" ] || {
-  echo "hardening-check.sh: packaging/architectures has no row for $1" >&2
-  exit 1
-}
+[ -n "$protections" ] || { echo "hardening-check.sh: no row for $1" >&2 && exit 1; }
 options=()
 [[ $protections == *,stack-protector,* ]] || options+=(--nostackprotector)
 [[ $protections == *,fortify,* ]] || options+=(--nofortify)
 [[ $protections == *,cet,* ]] || options+=(--nocfprotection)
 # Older releases' hardening-check does not look for branch protection.
-if grep -q -- nobranchprotection "$(command -v hardening-check)" &&
-  [[ $protections != *,bti,* ]]; then
-  options+=(--nobranchprotection)
-fi
+! grep -q -- nobranchprotection "$(command -v hardening-check)" ||
+  [[ $protections == *,bti,* ]] || options+=(--nobranchprotection)
 hardening-check "${options[@]}" "$2"

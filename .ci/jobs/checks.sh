@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2154 # work, logs and version: .ci/run and lib.sh
+# shellcheck shell=bash disable=SC2016,SC2154 # awk quoted; work, logs, version: .ci/run and lib.sh
 # Jobs on the tree itself: the suite with g++ and with clang's sanitizers, the fuzzer, the linters,
 # and tyx inside another project.
 # Every test (g++), as README.md's Test command runs them.
@@ -51,10 +51,13 @@ job_lint() {
   awk 'length > 100 { print FILENAME ":" FNR; long = 1 } END { exit long }' "${shell[@]}"
   [ "$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)" = "$version-1" ]
   [ "$(rpmspec -q --srpm --qf '%{version}' packaging/rpm/tyx.spec)" = "$version" ]
-  # Every row runs: each C runtime's release is this machine's or runs a windows step.
+  # Every row runs: each C runtime's release is this machine's or runs a windows step; a row of
+  # one that none runs, its known-bad input, fails.
   releases | awk -v here="$(codename)" '$3 ~ /windows/ || $2 == here { print $2 }' >"$work/run"
-  awk 'NR == FNR { run[$1] = 1; next } !run[$4] { print "no job runs " $1; bad = 1 }
-    END { exit bad }' "$work/run" <(rows windows)
+  local unrun='NR == FNR { run[$1] = 1; next } !run[$4] { print "no job runs " $1; bad = 1 }
+    END { exit bad }'
+  rows windows | awk "$unrun" "$work/run" -
+  if echo "ucrt2 - - nowhere" | awk "$unrun" "$work/run" -; then return 1; fi
   # The run's summary, on a job that left no verdict: it must count it as failed.
   mkdir "$work/verdicts" && echo "1 passed" >"$work/verdicts/passes.verdict"
   # shellcheck disable=SC2310 # a predicate: whether the summary passes the run
@@ -71,4 +74,10 @@ job_parent() {
   (cd build/parent && cpack >/dev/null)
   [ "$(tar -tzf build/parent/parent-9.9-Linux.tar.gz | grep -v '/$')" = parent-9.9-Linux/bin/tyx ]
   hardening-check --nocfprotection --nofortify build/parent/tyx/tyx
+  # hardening-check.sh's known-bad input: a program built without the stack protector.
+  gcc -O2 -D_FORTIFY_SOURCE=2 -fno-stack-protector -Wl,-z,relro,-z,now -o "$work/unprotected" \
+    tests/bad/plain.c
+  if packaging/hardening-check.sh "$(dpkg --print-architecture)" "$work/unprotected"; then
+    return 1
+  fi
 }

@@ -11,16 +11,15 @@ wine_packages() {
 # stop_wine: Wine's server, which outlives its programs, ended.
 stop_wine() { /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
 # Every test under qemu-user for each foreign architecture, cross-built and linked statically, four
-# side by side (each keeps one core busy for minutes, mostly starting tyx), each into a log of its
-# own.
+# side by side (each keeps a core busy for minutes, mostly starting tyx), each logged apart.
 job_emulated() {
-  local tested
+  local built
   rm -f "$logs"/emulated-*.log
   each_root emulated
   grep -H 'tests passed, ' "$logs"/emulated-*.log | sed 's/^/verdict: /'
   [ "$(compgen -G "$logs/emulated-*.log" | wc -l)" = $((2 * $(architectures foreign | wc -l))) ]
-  mapfile -t tested < <(archive_paths foreign)
-  hand emulated "${tested[@]}"
+  mapfile -t built < <(archive_paths foreign)
+  hand emulated "${built[@]}"
 }
 emulated() {
   cross_packages
@@ -30,8 +29,7 @@ emulated() {
   [ ! -f "$work/failed" ] || xargs -n 1 tail -n 40 <"$work/failed"
   [ ! -f "$work/failed" ]
 }
-# Every test cross-built for Windows with each C runtime that CI tests here, under Wine, then the
-# zip.
+# Every test cross-built for Windows with each C runtime that CI tests here, under Wine; the zip.
 job_windows() {
   wine_packages
   trap stop_wine EXIT
@@ -39,7 +37,8 @@ job_windows() {
   TYX_RUNTIME=$(zipped) cmake --workflow --preset package-windows
   holds "$(zip_path)" CHANGELOG.md LICENSE README.md tyx.exe
   # Its known-bad input: a zip of the same files with no folder.
-  (cd "build/windows-$(zipped)" && cmake -E tar cf "$work/flat.zip" --format=zip tyx.exe)
+  cp "build/windows-$(zipped)/tyx.exe" "$work/"
+  (cd "$work" && cmake -E tar cf flat.zip --format=zip tyx.exe)
   # shellcheck disable=SC2310 # a predicate: whether it holds them
   if holds "$work/flat.zip" tyx.exe; then return 1; fi
   hand windows "$(zip_path)"
@@ -58,8 +57,7 @@ job_static() {
   local empty=$work/empty zone=Pacific/Kiritimati chroot # the zone: 14 hours ahead of UTC, all year
   TYX_ARCH=$(dpkg --print-architecture) cmake --workflow --preset package-linux
   mkdir "$empty"
-  tar -xzf build/portable-"$(dpkg --print-architecture)"/tyx-*.tar.gz -C "$empty" \
-    --strip-components=2 --wildcards '*/bin/tyx'
+  tar -xzf "$(archive_paths own)" -C "$empty" --strip-components=2 --wildcards '*/bin/tyx'
   cases /tyx chroot "$empty"
   install -D -m 644 "/usr/share/zoneinfo/$zone" "$empty/usr/share/zoneinfo/$zone"
   oracle
@@ -82,7 +80,7 @@ shipped() {
     tar -xzf "$archive" -C "$work/$arch" --strip-components=2 --wildcards '*/bin/tyx'
     protections=pie && [ "$link" = static-pie ] || protections=fixed-address
     cmake -DTOOL=readelf -DPROGRAM="$work/$arch/tyx" -DSTATIC=ON -DPROTECTIONS=$protections \
-      -P tests/headers.cmake
+      -P packaging/headers.cmake
     cases_on "$qemu" "$cpus" "$work/$arch/tyx"
   done < <(architectures here)
 }
@@ -94,15 +92,14 @@ zipped_cases() {
   "$triplet-g++" -std=c++20 -O2 -static -municode -o "$work/windows_run.exe" tests/windows_run.cpp
   unzip -q -j -d "$work/zip" "$1" '*/tyx.exe'
   cmake -DTOOL="$triplet-objdump" -DPROGRAM="$work/zip/tyx.exe" -DPROTECTIONS=pie \
-    -P tests/headers.cmake
+    -P packaging/headers.cmake
   if setarch -R true; then wine=(env WINEDEBUG=-all setarch -R /usr/lib/wine/wine64); fi
   "${wine[@]}" wineboot --init # the prefix made before the first case, which would say so
   cases --windows "$work/zip/tyx.exe" "${wine[@]}" "$work/windows_run.exe"
 }
 # The zip and the Linux archives that the windows, static and emulated jobs tested (run here if this
-# run has none), byte for byte as built with no tests from another clone in another folder, a day and
-# 7 hours later; each one's tyx through the program's cases; handed on as archives, those that ship.
-# And the release tarball.
+# run has not), the same bytes as built without tests in another clone and folder 31 hours later;
+# each one's tyx through the cases; handed on as the archives that ship. And the release tarball.
 job_reproducible() {
   wine_packages
   packages g++ faketime
@@ -115,7 +112,8 @@ job_reproducible() {
   done
   git clone --quiet --no-hardlinks . "$other"
   "${later[@]}" "$other/.ci/call" archives -DBUILD_TESTING=OFF
-  mapfile -t artifacts < <(zip_path && archive_paths)
+  mapfile -t artifacts < <(archive_paths)
+  artifacts=("$(zip_path)" "${artifacts[@]}")
   for artifact in "${artifacts[@]}"; do
     cmp "$tested/${artifact##*/}" "$other/$artifact"
   done

@@ -16,8 +16,7 @@ debian_build() {
     -DJUNIT="${obj[0]}/junit.xml" -P "$1/tyx-$version/packaging/suite-ran.cmake"
 }
 # debian_arch ARCH TARBALL FOLDER: ARCH's .deb, natively with the tests and the source package, or
-# cross-built alone; under check-deb.sh; again in FOLDER/elsewhere, the same bytes; installable
-# here.
+# cross-built alone; under check-deb.sh; again in FOLDER/elsewhere, the same bytes; installable.
 debian_arch() {
   local options=() again=(--build-profiles=nocheck) deb=tyx_$version-1_$1.deb compared file
   packages build-essential dpkg-dev debhelper "${cmake[@]}" lintian blhc devscripts faketime
@@ -31,15 +30,23 @@ debian_arch() {
   builder
   debian_build "$3" "$2" "${options[@]}"
   (cd / && runuser -u tyxbuild -- "$3/tyx-$version/packaging/check-deb.sh" "$3")
+  [ ${#options[@]} -gt 0 ] || levels_plant "$3/plant" "$2"
   debian_build "$3/elsewhere" "$2" later "${again[@]}"
   compared=("$deb")
   [ ${#options[@]} -gt 0 ] || compared+=("tyx_$version-1.dsc" "tyx_$version-1.debian.tar.xz")
-  for file in "${compared[@]}"; do
-    sha256sum "$3/$file"
-    cmp "$3/$file" "$3/elsewhere/$file"
-  done
+  for file in "${compared[@]}"; do cmp "$3/$file" "$3/elsewhere/$file"; done
   apt-get install -s -q "$3/$deb" | grep "^Inst tyx"
   dpkg-deb -x "$3/$deb" "$3/unpacked"
+}
+# levels_plant FOLDER TARBALL: check-deb.sh's known-bad input, a source package with the override of
+# a pedantic tag taken out: it fails at every level, and passes at error,warning.
+levels_plant() {
+  debian_source "$1" "$2"
+  sed -i '/no-homepage-field/d' "$1/tyx-$version/debian/source/lintian-overrides"
+  (cd "$1/tyx-$version" && dpkg-buildpackage -S -us -uc -d >../build.log 2>&1) ||
+    logged "$1/build.log"
+  if packaging/check-deb.sh "$1"; then failed "check-deb.sh passes a pedantic tag"; fi
+  packaging/check-deb.sh --fail-on error,warning "$1"
 }
 # debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on as debs with the
 # source package: this machine's built here with the tests, each other one on a fresh root of the
@@ -75,11 +82,12 @@ debian_packages() {
   echo "verdict: a .deb for each architecture, checked, and the same bytes from two folders"
 }
 job_debian() { debian_packages "$work/debs"; }
-# rpm_build TARBALL FOLDER [later]: build-rpm.sh as tyxbuild, from the tarball; `later` on that
-# clock.
+# rpm_build TARBALL FOLDER [later|moved]: build-rpm.sh as tyxbuild, from the tarball, without its
+# tests on the later clock, or in a build folder of FOLDER's instead of the fixed one.
 rpm_build() {
   local clock=() options=()
   [ "${3:-}" != later ] || { clock=("${later[@]}") && options=(--nocheck); }
+  [ "${3:-}" != moved ] || options=(--nocheck --define "_builddir $2/BUILD")
   builder
   mkdir -p "$2/source"
   tar -xzf "$1" -C "$2/source" "tyx-$version/packaging"
@@ -87,7 +95,8 @@ rpm_build() {
   (cd / && runuser -u tyxbuild -- "${clock[@]}" "$2/source/tyx-$version/packaging/build-rpm.sh" \
     "$1" "$2" "${options[@]}")
 }
-# The RPM under build-rpm.sh, its tyx through the program's cases, the same bytes again; handed on.
+# The RPM under build-rpm.sh, its tyx through the program's cases, the same bytes again, the same
+# files from another build folder; handed on.
 job_rpm() {
   packages rpm rpmlint cpio devscripts "${cmake[@]}" g++ faketime
   tests
@@ -99,8 +108,9 @@ job_rpm() {
   clocked "$work/unpacked/usr/bin/tyx"
   rpm_build "$tarball" "$work/two/elsewhere" later
   for package in "$work"/one/RPMS/*/tyx-[0-9]*.rpm "$work"/one/SRPMS/tyx-*.src.rpm; do
-    sha256sum "$package"
     cmp "$package" "${package/\/one\//\/two\/elsewhere\/}"
   done
+  rpm_build "$tarball" "$work/moved" moved
+  cmp <(rpm2cpio "$work"/one/RPMS/*/tyx-[0-9]*.rpm) <(rpm2cpio "$work"/moved/RPMS/*/tyx-[0-9]*.rpm)
   hand rpms "$work"/one/RPMS/*/tyx-[0-9]*.rpm "$work"/one/SRPMS/tyx-*.src.rpm
 }

@@ -3,7 +3,7 @@
 # runs but the in_* functions below. root_job NAME: that job of packaging/releases: a fresh root of
 # its release, and in it the job's steps, as that file says, with the release's options.
 root_job() {
-  local name release steps rest options step fail_on=()
+  local name release steps rest options step fail_on=() status
   read -r name release steps rest < <(releases | awk -v job="$1" '$1 == job')
   [ "$name" = "$1" ]
   read -ra options <<<"$rest"
@@ -13,7 +13,12 @@ root_job() {
   fresh_root "$release"
   for step in ${steps//+/ }; do
     case $step in
-      installable) installable "$release" ;;
+      installable) # and its known-bad input: a mirror that fails, behind a proxy that refuses
+        installable "$release"
+        status=0
+        .ci/call installable "$release" -o Acquire::http::Proxy=http://127.0.0.1:9 || status=$?
+        [ $status = 1 ] || failed "installable, with a failing mirror: status $status"
+        ;;
       recipe) in_root in_recipe "${fail_on[@]}" ;;
       nocheck) # on a root with nothing installed yet, as a build daemon's
         rm -f "$work/root/.release"
@@ -24,14 +29,14 @@ root_job() {
     esac
   done
 }
-# installable RELEASE: all that the job installs can be installed in the fresh root; if apt finds
-# something unmet (its status 100), the job fails where tyx's own Build-Depends cannot be met there
-# (dose-builddebcheck) and is skipped otherwise; any other failure, the mirror's too, fails.
+# installable RELEASE [APT-OPTION...]: all that the job installs can be installed in the fresh root;
+# if apt finds something unmet (status 100), the job fails where tyx's own Build-Depends cannot be
+# met there (dose-builddebcheck) and is skipped otherwise; any other failure, the mirror's, fails.
 installable() {
   packages dose-builddebcheck
   local lists=$work/root/var/lib/apt/lists status=0 arch
   # shellcheck disable=SC2310 # a predicate: whether apt can install it all
-  in_root in_installable >"$work/apt.log" 2>&1 || status=$?
+  in_root in_installable "${@:2}" >"$work/apt.log" 2>&1 || status=$?
   [ $status -ne 0 ] || return 0
   grep -E '^E: | but ' "$work/apt.log" || tail "$work/apt.log"
   [ $status -eq 100 ] || failed "installable: status $status, not an unmet dependency"
@@ -47,8 +52,7 @@ installable() {
   echo "skipped: $1 cannot install what the job needs today, though tyx's Build-Depends can be met"
   return 77
 }
-# in_readme: README.md's two commands, exactly as written, by a user with sudo, in a copy of the
-# tree.
+# in_readme: README.md's two commands, as written, by a user with sudo, in a copy of the tree.
 in_readme() {
   local heading command
   mkdir /home/tyx/tyx
@@ -66,19 +70,16 @@ recipe_tools=(build-essential lintian blhc devscripts) # what in_recipe adds to 
 # in_installable: all that in_readme and in_recipe install, simulated; a failed update: status 1.
 in_installable() {
   local readme wanted
-  apt-get update -q --error-on=any || return 1
-  readme=$(
-    readme_command "Build and run"
-    readme_command Test
-  )
+  apt-get update -q --error-on=any "$@" || return 1
+  readme=$(readme_command "Build and run")
+  readme+=$'\n'$(readme_command Test)
   mapfile -t wanted < <(sed -n 's/.*--no-install-recommends \([^&]*\) &&.*/\1/p' <<<"$readme" |
     tr ' ' '\n')
   apt-get install -s -q --no-install-recommends "${recipe_tools[@]}" "${wanted[@]}"
   apt-get build-dep -s -q "/deb/tyx-$version/"
 }
 # The source built in /built as Debian's build daemons build it (the recipe's Build-Depends, a user
-# without root), then check-deb.sh with the release's own tools; nocheck: no tests, nor their
-# packages.
+# without root), then check-deb.sh with the release's tools; nocheck: no tests, nor their packages.
 in_recipe() { # [nocheck] [--fail-on LEVELS]; the checks' tools installed after the build
   local profile=()
   [ "${1:-}" != nocheck ] || { profile=(--build-profiles=nocheck) && shift; }
