@@ -25,7 +25,7 @@ codename() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
 # (in a fresh root, those that name its release; else, none); foreign: all but this machine's.
 architectures() {
   rows architectures | awk -v own="$(dpkg --print-architecture)" -v which=" $* " \
-    -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $8 != here) &&
+    -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $9 != here) &&
       !(which ~ / own / && $1 != own) && !(which ~ / foreign / && $1 == own)'
 }
 # each_root FUNCTION [ARGUMENT...]: FUNCTION here, then in a fresh root of each release that a row
@@ -33,7 +33,7 @@ architectures() {
 each_root() {
   local release
   "$@"
-  for release in $(rows architectures | awk '$8 { print $8 }' | sort -u); do
+  for release in $(rows architectures | awk '$9 { print $9 }' | sort -u); do
     fresh_root "$release"
     in_root "$@"
   done
@@ -86,7 +86,7 @@ clocked() {
 cross_packages() {
   local compilers
   mapfile -t compilers < <(architectures here foreign | awk '{ print "g++-" $2 }')
-  packages "${cmake[@]}" qemu-user googletest "${compilers[@]}"
+  packages "${cmake[@]}" qemu-user googletest rpm "${compilers[@]}"
   tests
 }
 # built PRESET [OPTION...]: configured and built (a Linux one for TYX_ARCH); packaged: and packed.
@@ -111,11 +111,11 @@ take() {
 }
 # shellcheck disable=SC2034 # later, for the jobs: a second build's clock, 31 hours ahead (faketime)
 later=(faketime -f +31h)
-# zip_path: the zip's path in a tree; archive_paths [WHICH]: the Linux archives' (architectures).
+# zip_path: the zip's path in a tree; archive_paths [WHICH]: the Linux archives' and their RPMs'.
 zip_path() { echo "build/windows-$(zipped)/tyx-$version-windows-x86_64.zip"; }
 archive_paths() {
   architectures "$@" | awk -v v="$version" '{ printf "build/portable-%s/tyx-%s-linux-%s.tar.gz\n",
-    $1, v, $4 }'
+    $1, v, $4 } $8 != "-" { printf "build/portable-%s/tyx-%s-1.%s.rpm\n", $1, v, $8 }'
 }
 # archives [OPTION...]: the zip and the Linux archives, built here.
 archives() {
@@ -151,9 +151,8 @@ mirror() {
   done
   sed -n '/^URIs: */{s///p;q}; /^deb  *\(http[^ ]*\)  *[a-z]* .*/{s//\1/p;q}' "$file"
 }
-# fresh_root RELEASE: a minimal Debian root (debootstrap, from the mirror; once a run, handed on) in
-# $work/root, with the Debian source in /deb, and a user tyx whom sudo lets do anything, as a
-# user's own machine has; kept for the same RELEASE.
+# fresh_root RELEASE: a minimal Debian root (debootstrap; once a run, handed on) in $work/root, the
+# Debian source in /deb, a user tyx whom sudo lets do anything, as on a user's own machine; kept.
 fresh_root() {
   local release=$1 root=$work/root tar=$handed/roots/$1.tar mirror script
   [ ! -f "$root/.release" ] || [ "$(<"$root/.release")" != "$release" ] || return 0

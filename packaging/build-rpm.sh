@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # The RPM and the source RPM from the release tarball, built as a user without root with RPM
-# distributions' settings for reproducible packages, then held to rpmlint, relocations and
-# hardening:
+# distributions' settings for reproducible packages, held to rpmlint, relocations and hardening:
 #   packaging/build-rpm.sh tyx-VERSION.tar.gz TOPDIR [RPMBUILD-OPTION...]
 # into TOPDIR/RPMS and TOPDIR/SRPMS, rpmbuild's output in TOPDIR/build.log. Unless the options say
-# --nocheck, the whole suite must have passed in %check. Every time in them is SOURCE_DATE_EPOCH, by
-# default the tarball's (the commit's); they are built in one fixed folder, which the source RPM's
-# headers hold, unless the options define another _builddir.
+# --nocheck, the whole suite must have passed in %check. Every time is SOURCE_DATE_EPOCH, by default
+# the tarball's; built in one fixed folder, which the source RPM holds, unless options say another.
 set -euo pipefail
 tarball=$(realpath "$1")
 top=$(realpath -m "$2")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The checks of a Debian build of tyx in FOLDER (the .changes, the .deb and build.log,
-# dpkg-buildpackage's output), with the building release's own lintian, blhc and hardening-check, as
-# the user who built it; of a source-only build, lintian's alone:
+# The checks of a Debian build of tyx in FOLDER (dpkg-buildpackage's .changes, .deb and build.log),
+# with the building release's own lintian, blhc and hardening-check, as the user who built it; of a
+# source-only build, lintian's alone:
 #   packaging/check-deb.sh [--fail-on LEVELS] FOLDER
 # lintian shows every tag down to the pedantic ones and fails on LEVELS (by default all: silent but
 # for what the overrides explain); one older than the recipe's policy does not know its version.

@@ -22,9 +22,8 @@ job_fuzz() {
     logged "$work/fuzz.log" 60
   grep -E '^Done|stat::number_of_executed_units|stat::average_exec_per_sec' "$work/fuzz.log"
 }
-# clang-tidy and cppcheck on what the test and fuzz builds compile, clang-format, shellcheck (with
-# every call that set -e does not reach named, in .ci's functions as one script, as .ci/call runs
-# them), and one version wherever one is written.
+# clang-tidy and cppcheck on what the test and fuzz builds compile, clang-format, shellcheck (every
+# call that set -e does not reach named, .ci's functions as one script), one version everywhere.
 job_lint() {
   packages "${cmake[@]}" g++ clang clang-tidy clang-format cppcheck shellcheck shfmt rpm
   tests

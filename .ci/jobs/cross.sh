@@ -53,7 +53,7 @@ windows_suites() {
 # This machine's static tyx with every test; its tyx in an empty root passes the program's cases
 # there, and with one zone file copied in, opens it when TZ names it and takes its date from it.
 job_static() {
-  packages "${cmake[@]}" g++ binutils strace
+  packages "${cmake[@]}" g++ binutils strace rpm
   local empty=$work/empty zone=Pacific/Kiritimati chroot # the zone: 14 hours ahead of UTC, all year
   TYX_ARCH=$(dpkg --print-architecture) cmake --workflow --preset package-linux
   mkdir "$empty"
@@ -69,11 +69,11 @@ job_static() {
   hand static "$(archive_paths own)"
 }
 # shipped: what each Linux archive of $work/tested for this system holds; its tyx, stripped, is as
-# its row says (static-pie or at a fixed address; its build's suite read its code's protections
-# before) and passes the program's cases under qemu on each model of the row.
+# its row says (its build's suite read its code's protections) and passes the cases under qemu on
+# each model of the row; its RPM, if any, holds that tyx and installs on each RPM system of its row.
 shipped() {
-  local arch qemu machine cpus link archive protections
-  while read -r arch _ qemu machine cpus link _; do
+  local arch qemu machine cpus link rpm archive protections
+  while read -r arch _ qemu machine cpus link _ rpm _; do
     archive=$work/tested/tyx-$version-linux-$machine.tar.gz
     holds "$archive" bin/tyx share/doc/tyx/{CHANGELOG.md,LICENSE,README.md} share/man/man1/tyx.1
     mkdir "$work/$arch"
@@ -82,6 +82,8 @@ shipped() {
     cmake -DTOOL=readelf -DPROGRAM="$work/$arch/tyx" -DSTATIC=ON -DPROTECTIONS=$protections \
       -P packaging/headers.cmake
     cases_on "$qemu" "$cpus" "$work/$arch/tyx"
+    [ "$rpm" = - ] || cmake -DRPM="$work/tested/tyx-$version-1.$rpm.rpm" -DTYX="$work/$arch/tyx" \
+      -P packaging/rpm-requires.cmake
   done < <(architectures here)
 }
 # zipped_cases ZIP: the zip's tyx.exe has its protections and passes the program's cases under

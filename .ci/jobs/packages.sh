@@ -1,8 +1,7 @@
 # shellcheck shell=bash disable=SC2154 # work, logs and version: .ci/run and lib.sh
-# Jobs on the packages, built from the release tarball as a user without root, held to the script
-# beside each recipe, and built again elsewhere and later for the same bytes. debian_build FOLDER
-# TARBALL [later] [OPTION...]: dpkg-buildpackage's packages in FOLDER, with the OPTIONs (with a
-# nocheck profile, no tests; else the whole suite must have run), `later` on that clock.
+# Jobs on the packages, from the release tarball as a user without root, held to the script beside
+# each recipe, built again elsewhere, later, for the same bytes. debian_build FOLDER TARBALL [later]
+# [OPTION...]: dpkg-buildpackage's packages in FOLDER (nocheck: no tests, else all ran); later: 31h.
 debian_build() {
   local nocheck="" clock=()
   debian_source "$1" "$2"
@@ -43,17 +42,16 @@ debian_arch() {
 levels_plant() {
   debian_source "$1" "$2"
   sed -i '/no-homepage-field/d' "$1/tyx-$version/debian/source/lintian-overrides"
-  (cd "$1/tyx-$version" && dpkg-buildpackage -S -us -uc -d >../build.log 2>&1) ||
-    logged "$1/build.log"
+  (cd "$1/tyx-$version" && dpkg-buildpackage -S -us -uc -d)
   if packaging/check-deb.sh "$1"; then failed "check-deb.sh passes a pedantic tag"; fi
   packaging/check-deb.sh --fail-on error,warning "$1"
 }
 # debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on as debs with the
 # source package: this machine's built here with the tests, each other one on a fresh root of the
-# oldest release whose Release file lists it; each with this machine's files and a tyx that passes
-# the program's cases under qemu on its line's models (there, with that release's libc6:ARCH).
+# oldest release that has it; each with this machine's files, and a tyx that passes the cases under
+# qemu on its line's models (there, with that release's libc6:ARCH).
 debian_packages() {
-  local tarball arch qemu cpus release rooted own tyx
+  local tarball arch qemu cpus release own tyx
   read -r own _ qemu _ cpus _ < <(architectures own)
   tarball=$(tarball)
   packages qemu-user
@@ -63,14 +61,10 @@ debian_packages() {
   cases_on "$qemu" "$cpus" "$tyx"
   for release in $(rows releases | awk '/ debs( |$)/ { print $1 }'); do
     release_file "$release" "$work/Release"
-    rooted=
     while read -r arch _ qemu _ cpus _; do
       [ ! -d "$1/$arch" ] || continue
       grep -qE "^Architectures:.* $arch( |\$)" "$work/Release" || continue
-      if [ -z "$rooted" ]; then
-        fresh_root "$release"
-        rooted=1
-      fi
+      fresh_root "$release" # once for the release
       in_root debian_arch "$arch" "$tarball" "$1/$arch"
       cmp <(cd "$1/$own/unpacked" && find . | sort) <(cd "$1/$arch/unpacked" && find . | sort)
       in_root cases_on "$qemu" "$cpus" "$1/$arch/unpacked/usr/bin/tyx"
@@ -95,12 +89,13 @@ rpm_build() {
   (cd / && runuser -u tyxbuild -- "${clock[@]}" "$2/source/tyx-$version/packaging/build-rpm.sh" \
     "$1" "$2" "${options[@]}")
 }
-# The RPM under build-rpm.sh, its tyx through the program's cases, the same bytes again, the same
-# files from another build folder; handed on.
+# The RPM recipe under build-rpm.sh, its tyx through the program's cases, the same bytes again,
+# the same files from another build folder; with the archives' RPMs (made here if this run has
+# none) under rpmlint; its RPM, needing this glibc, must not install on every RPM system.
 job_rpm() {
   packages rpm rpmlint cpio devscripts "${cmake[@]}" g++ faketime
   tests
-  local tarball package
+  local tarball package rpms
   tarball=$(tarball)
   rpm_build "$tarball" "$work/one"
   mkdir "$work/unpacked"
@@ -112,5 +107,13 @@ job_rpm() {
   done
   rpm_build "$tarball" "$work/moved" moved
   cmp <(rpm2cpio "$work"/one/RPMS/*/tyx-[0-9]*.rpm) <(rpm2cpio "$work"/moved/RPMS/*/tyx-[0-9]*.rpm)
-  hand rpms "$work"/one/RPMS/*/tyx-[0-9]*.rpm "$work"/one/SRPMS/tyx-*.src.rpm
+  [ -d "$handed/archives" ] || (job_reproducible)
+  mkdir "$work/archives" && take archives "$work/archives"
+  mapfile -t rpms < <(compgen -G "$work/one/RPMS/*/tyx-[0-9]*.rpm")
+  rpms+=("$work"/one/SRPMS/tyx-*.src.rpm "$work"/archives/*.rpm)
+  XDG_CONFIG_HOME=$work/xdg XDG_CONFIG_DIRS=$work/xdg rpmlint --strict -r packaging/rpmlintrc \
+    packaging/rpm/tyx.spec "${rpms[@]}"
+  if cmake -DRPM="${rpms[0]}" -P packaging/rpm-requires.cmake; then return 1; fi
+  if cmake -DRPM="${rpms[-1]}" -DTYX=LICENSE -P packaging/rpm-requires.cmake; then return 1; fi
+  hand rpms "$work"/one/SRPMS/tyx-*.src.rpm
 }

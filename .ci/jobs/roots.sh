@@ -29,9 +29,8 @@ root_job() {
     esac
   done
 }
-# installable RELEASE [APT-OPTION...]: all that the job installs can be installed in the fresh root;
-# if apt finds something unmet (status 100), the job fails where tyx's own Build-Depends cannot be
-# met there (dose-builddebcheck) and is skipped otherwise; any other failure, the mirror's, fails.
+# installable RELEASE [APT-OPTION...]: what the job installs is installable in the fresh root; if
+# apt finds something unmet (status 100), skipped where dose-builddebcheck meets the Build-Depends.
 installable() {
   packages dose-builddebcheck
   local lists=$work/root/var/lib/apt/lists status=0 arch
