@@ -2,16 +2,16 @@
 # The checks of a Debian build of tyx in FOLDER (dpkg-buildpackage's .changes, .deb and build.log),
 # with the building release's own lintian, blhc and hardening-check, as the user who built it; of a
 # source-only build, lintian's alone:
-#   packaging/check-deb.sh [--fail-on LEVELS] FOLDER
-# lintian shows every tag down to the pedantic ones and fails on LEVELS (by default all: silent but
-# for what the overrides explain); one older than the recipe's policy does not know its version.
+#   packaging/check-deb.sh [--older] FOLDER
+# lintian fails on any tag, down to the pedantic ones, that the overrides do not explain; --older:
+# a lintian older than the recipe's policy, which knows neither it nor the newest tags overridden.
 set -euo pipefail
-levels=error,warning,info,pedantic
-[ "$1" != --fail-on ] || { levels=$2 && shift 2; }
+older=()
+[ "$1" != --older ] || older=(--suppress-tags newer-standards-version,alien-tag,unused-override)
+[ "$1" != --older ] || shift
 folder=$1
-lintian -I --pedantic --suppress-tags newer-standards-version --fail-on "$levels" \
-  "$folder"/tyx_*.changes
-echo "lintian: nothing at $levels"
+lintian -I --pedantic "${older[@]}" --fail-on error,warning,info,pedantic "$folder"/tyx_*.changes
+echo "lintian: nothing to report"
 deb=("$folder"/tyx_*.deb)
 [ -f "${deb[0]}" ] || exit 0
 blhc --all "$folder/build.log"

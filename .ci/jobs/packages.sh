@@ -28,7 +28,7 @@ debian_arch() {
   fi
   builder
   debian_build "$3" "$2" "${options[@]}"
-  (cd / && runuser -u tyxbuild -- "$3/tyx-$version/packaging/check-deb.sh" "$3")
+  (cd / && runuser -u tyxbuild -- "$3/tyx-$version/packaging/check-deb.sh" --older "$3")
   [ ${#options[@]} -gt 0 ] || levels_plant "$3/plant" "$2"
   debian_build "$3/elsewhere" "$2" later "${again[@]}"
   compared=("$deb")
@@ -38,13 +38,12 @@ debian_arch() {
   dpkg-deb -x "$3/$deb" "$3/unpacked"
 }
 # levels_plant FOLDER TARBALL: check-deb.sh's known-bad input, a source package with the override of
-# a pedantic tag taken out: it fails at every level, and passes at error,warning.
+# a pedantic tag taken out.
 levels_plant() {
   debian_source "$1" "$2"
   sed -i '/no-homepage-field/d' "$1/tyx-$version/debian/source/lintian-overrides"
   (cd "$1/tyx-$version" && dpkg-buildpackage -S -us -uc -d)
-  if packaging/check-deb.sh "$1"; then failed "check-deb.sh passes a pedantic tag"; fi
-  packaging/check-deb.sh --fail-on error,warning "$1"
+  if packaging/check-deb.sh --older "$1"; then failed "check-deb.sh passes a pedantic tag"; fi
 }
 # debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on as debs with the
 # source package: this machine's built here with the tests, each other one on a fresh root of the

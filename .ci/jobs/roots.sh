@@ -3,13 +3,10 @@
 # runs but the in_* functions below. root_job NAME: that job of packaging/releases: a fresh root of
 # its release, and in it the job's steps, as that file says, with the release's options.
 root_job() {
-  local name release steps rest options step fail_on=() status
+  local name release steps rest step older=() status
   read -r name release steps rest < <(releases | awk -v job="$1" '$1 == job')
   [ "$name" = "$1" ]
-  read -ra options <<<"$rest"
-  for step in "${options[@]}"; do
-    [[ $step != lintian=* ]] || fail_on=(--fail-on "${step#lintian=}")
-  done
+  [[ " $rest " != *" older-lintian "* ]] || older=(--older)
   fresh_root "$release"
   for step in ${steps//+/ }; do
     case $step in
@@ -19,11 +16,11 @@ root_job() {
         .ci/call installable "$release" -o Acquire::http::Proxy=http://127.0.0.1:9 || status=$?
         [ $status = 1 ] || failed "installable, with a failing mirror: status $status"
         ;;
-      recipe) in_root in_recipe "${fail_on[@]}" ;;
+      recipe) in_root in_recipe "${older[@]}" ;;
       nocheck) # on a root with nothing installed yet, as a build daemon's
         rm -f "$work/root/.release"
         fresh_root "$release"
-        in_root in_recipe nocheck
+        in_root in_recipe nocheck "${older[@]}"
         ;;
       *) in_root "in_$step" ;;
     esac
@@ -79,12 +76,15 @@ in_installable() {
 }
 # The source built in /built as Debian's build daemons build it (the recipe's Build-Depends, a user
 # without root), then check-deb.sh with the release's tools; nocheck: no tests, nor their packages.
-in_recipe() { # [nocheck] [--fail-on LEVELS]; the checks' tools installed after the build
+in_recipe() { # [nocheck] [--older]; the checks' tools installed after the build
   local profile=()
   [ "${1:-}" != nocheck ] || { profile=(--build-profiles=nocheck) && shift; }
   apt_get build-dep "${profile[@]}" "/deb/tyx-$version/"
   builder
   debian_build /built "/deb/tyx_$version.orig.tar.gz" "${profile[@]}"
+  # Again in the same tree, which `debian/rules clean` must restore for dpkg-source to take it.
+  (cd "/built/tyx-$version" && runuser -u tyxbuild -- env DEB_BUILD_OPTIONS=nocheck \
+    dpkg-buildpackage -us -uc "${profile[@]}" >../twice.log 2>&1) || logged /built/twice.log 40
   apt_get install "${recipe_tools[@]}"
   (cd / && runuser -u tyxbuild -- "/built/tyx-$version/packaging/check-deb.sh" "$@" /built)
 }
