@@ -4,13 +4,15 @@
 # source-only build, lintian's alone:
 #   packaging/check-deb.sh [--older] FOLDER
 # lintian fails on any tag, down to the pedantic ones, that the overrides do not explain; --older:
-# a lintian older than the recipe's policy, which knows neither it nor the newest tags overridden.
+# a lintian older than the recipe's policy, which knows neither it nor the newest tags overridden
+# (whose overrides it calls unused, at level info, which it then passes).
 set -euo pipefail
-older=()
-[ "$1" != --older ] || older=(--suppress-tags newer-standards-version,alien-tag,unused-override)
+levels=(--fail-on error,warning,info,pedantic)
+[ "$1" != --older ] || levels=(--suppress-tags newer-standards-version,alien-tag --fail-on
+  error,warning,pedantic)
 [ "$1" != --older ] || shift
 folder=$1
-lintian -I --pedantic "${older[@]}" --fail-on error,warning,info,pedantic "$folder"/tyx_*.changes
+lintian -I --pedantic "${levels[@]}" "$folder"/tyx_*.changes
 echo "lintian: nothing to report"
 deb=("$folder"/tyx_*.deb)
 [ -f "${deb[0]}" ] || exit 0
