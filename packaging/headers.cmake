@@ -58,9 +58,9 @@ if(CODE)
   foreach(call IN LISTS calls)
     if(call MATCHES "^[0-9a-f]+ <(.*)>:$")
       string(REGEX MATCH "^(main|_ZN3tyx.*)$" own "${CMAKE_MATCH_1}")
-    elseif(own AND call MATCHES "<_*stack_chk_fail")
+    elseif(own AND call MATCHES "[<.]_*stack_chk_fail") # a call, or POWER's stub for it
       set(shown_stack-protector ON)
-    elseif(own AND call MATCHES "<_*[a-z]+_chk")
+    elseif(own AND call MATCHES "[<.]_*[a-z]+_chk[@>+]") # not the canary, __stack_chk_guard
       set(shown_fortify ON)
     endif()
   endforeach()
