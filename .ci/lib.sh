@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2016,SC2154 # inner shells quoted; work, logs, handed: .ci/run
-# What the jobs share. .ci/run runs each in a clone of the commit, and gives it `work`, a scratch
-# folder that every user may enter, and `logs`, build/ci of the `tree` it was started from.
+# What the jobs share. .ci/run runs each in a clone of the commit, with `work`, a scratch folder
+# every user may enter, and `logs`, build/ci of the `tree` it was started from.
 version=$(sed -n 's/^## \([^ ]*\) - .*/\1/p' CHANGELOG.md | head -n 1)
 # packages PACKAGE...: those that this machine lacks, installed (apt_get, one job at a time); cmake:
 # CMake and Ninja, for the presets; tests: what the tests need, the recipe's Build-Depends.
@@ -28,8 +28,7 @@ architectures() {
     -v here="${TYX_ROOT:+$(codename)}" '!(which ~ / here / && $9 != here) &&
       !(which ~ / own / && $1 != own) && !(which ~ / foreign / && $1 == own)'
 }
-# each_root FUNCTION [ARGUMENT...]: FUNCTION here, then in a fresh root of each release that a row
-# of packaging/architectures names, where it serves those rows.
+# each_root FUNCTION [ARGUMENT...]: here, then in a fresh root of each release that a row names.
 each_root() {
   local release
   "$@"
@@ -61,8 +60,7 @@ holds() {
   listed=$(if [[ $1 == *.zip ]]; then unzip -Z1 "$1"; else tar -tzf "$1"; fi | grep -v '/$' | sort)
   [ "$listed" = "$(printf '%s\n' "${@:2}" | sed "s|^|$name/|" | sort)" ]
 }
-# oracle: the expected months of the program's cases, built once a job for this machine, static, so
-# that a fresh root runs it too; cases [OPTION...] TYX [PREFIX...]: tests/run_cases.sh with it.
+# oracle: the cases' expected months, built static once a job; cases: tests/run_cases.sh with it.
 oracle() { [ -x "$work/oracle" ] || g++ -std=c++20 -O2 -static -o "$work/oracle" tests/oracle.cpp; }
 cases() {
   oracle
@@ -107,7 +105,6 @@ hand() {
 }
 take() {
   cp "$handed/$1"/* "$2/"
-  (cd "$handed/$1" && sha256sum -- * | sed "s/^/taken up from $1: /")
 }
 # shellcheck disable=SC2034 # later, for the jobs: a second build's clock, 31 hours ahead (faketime)
 later=(faketime -f +31h)
@@ -170,19 +167,23 @@ fresh_root() {
     tar -C "$work/$release" -cf "$tar.part" . && mv "$tar.part" "$tar"
     rm -rf --one-file-system "${work:?}/$release"
   ) 9>"$tar.lock"
-  tar -C "$root" -xf "$tar"
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
-  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io" # a scratch root: no fsync
-  chmod 755 "$root"
+  unpacked "$release" "$root"
   chroot "$root" useradd --create-home tyx
   echo 'tyx ALL=(ALL:ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/tyx"
   chmod 440 "$root/etc/sudoers.d/tyx"
-  # This mirror's Release files of unstable and testing have expired: each job names its day.
-  echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99valid"
   release_file "$release" "$work/$release.Release"
   echo "verdict: $release of $(sed -n 's/^Date: //p' "$work/$release.Release")"
   debian_source "$root/deb" "$(tarball)"
   echo "$release" >"$root/.release"
+}
+# unpacked RELEASE FOLDER: the release's root as debootstrap made it, with this machine's name
+# servers, this mirror's expired Release files taken (each job names its day), no fsync (scratch).
+unpacked() {
+  mkdir -p "$2" && tar -C "$2" -xf "$handed/roots/$1.tar"
+  chmod 755 "$2"
+  cp /etc/resolv.conf "$2/etc/resolv.conf"
+  echo force-unsafe-io >"$2/etc/dpkg/dpkg.cfg.d/unsafe-io"
+  echo 'Acquire::Check-Valid-Until "false";' >"$2/etc/apt/apt.conf.d/99valid"
 }
 # in_root FUNCTION [ARGUMENT...]: a function of .ci run by .ci/call in the fresh root (TYX_ROOT), in
 # this tree, the job's work and logs, each mounted at its own path there, in a namespace of its own.
@@ -202,8 +203,7 @@ readme_command() {
     failed "README.md gives no one-line command in a sh block under '## $1'"
   printf '%s\n' "$block"
 }
-# summary FOLDER JOB...: each job's seconds and verdict (FOLDER/JOB.verdict; none: failed), the
-# counts, and status 1 if any job failed.
+# summary FOLDER JOB...: each job's seconds and verdict (none: failed), the counts; 1 if any failed.
 summary() {
   local job seconds verdict
   declare -A count=([passed]=0 [failed]=0 [skipped]=0)

@@ -7,9 +7,9 @@
 # a lintian older than the recipe's policy, which knows neither it nor the newest tags overridden
 # (whose overrides it calls unused, at level info, which it then passes).
 set -euo pipefail
-levels=(--fail-on error,warning,info,pedantic)
-[ "$1" != --older ] || levels=(--suppress-tags newer-standards-version,alien-tag --fail-on
-  error,warning,pedantic)
+levels=(--fail-on "error,warning,info,pedantic")
+[ "$1" != --older ] || levels=(--suppress-tags "newer-standards-version,alien-tag" --fail-on
+  "error,warning,pedantic")
 [ "$1" != --older ] || shift
 folder=$1
 lintian -I --pedantic "${levels[@]}" "$folder"/tyx_*.changes

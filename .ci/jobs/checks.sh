@@ -1,6 +1,5 @@
 # shellcheck shell=bash disable=SC2016,SC2154 # awk quoted; work, logs, version: .ci/run and lib.sh
-# Jobs on the tree itself: the suite with g++ and with clang's sanitizers, the fuzzer, the linters,
-# and tyx inside another project.
+# Jobs on the tree: the suite (g++, clang's sanitizers), the fuzzer, the linters, tyx in a parent.
 # Every test (g++), as README.md's Test command runs them.
 job_test() {
   packages "${cmake[@]}" g++
@@ -50,8 +49,7 @@ job_lint() {
   awk 'length > 100 { print FILENAME ":" FNR; long = 1 } END { exit long }' "${shell[@]}"
   [ "$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)" = "$version-1" ]
   [ "$(rpmspec -q --srpm --qf '%{version}' packaging/rpm/tyx.spec)" = "$version" ]
-  # Every row runs: each C runtime's release is this machine's or runs a windows step; a row of
-  # one that none runs, its known-bad input, fails.
+  # Every row runs: each C runtime's release runs a windows step or is this one (a plant's, none).
   releases | awk -v here="$(codename)" '$3 ~ /windows/ || $2 == here { print $2 }' >"$work/run"
   local unrun='NR == FNR { run[$1] = 1; next } !run[$4] { print "no job runs " $1; bad = 1 }
     END { exit bad }'
@@ -63,8 +61,7 @@ job_lint() {
   if summary "$work/verdicts" passes leaves-none; then return 1; fi
   echo "verdict: no findings; $version in CHANGELOG.md, the Debian changelog and the RPM recipe"
 }
-# tyx inside another project: the parent keeps its build type, tests and
-# package, and its tyx the hardening (nothing optimised, so nothing fortified).
+# tyx inside a parent, which keeps its build type, tests and package, and tyx its hardening.
 job_parent() {
   packages "${cmake[@]}" g++ devscripts
   cmake -S tests/parent -B build/parent -G Ninja >/dev/null

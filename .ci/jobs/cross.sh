@@ -86,8 +86,7 @@ shipped() {
       -P packaging/rpm-requires.cmake
   done < <(architectures here)
 }
-# zipped_cases ZIP: the zip's tyx.exe has its protections and passes the program's cases under
-# Wine, started from Windows by tests/windows_run.cpp, built here, which keeps its whole exit code.
+# zipped_cases ZIP: tyx.exe's protections; the cases under Wine through windows_run (its exit code).
 zipped_cases() {
   local triplet wine=(env WINEDEBUG=-all /usr/lib/wine/wine64)
   triplet=$(rows windows | awk 'NR == 1 { print $2 }')

@@ -37,18 +37,16 @@ debian_arch() {
   apt-get install -s -q "$3/$deb" | grep "^Inst tyx"
   dpkg-deb -x "$3/$deb" "$3/unpacked"
 }
-# levels_plant FOLDER TARBALL: check-deb.sh's known-bad input, a source package with the override of
-# a pedantic tag taken out.
+# levels_plant FOLDER TARBALL: check-deb.sh's known-bad input, a pedantic tag's override taken out.
 levels_plant() {
   debian_source "$1" "$2"
   sed -i '/no-homepage-field/d' "$1/tyx-$version/debian/source/lintian-overrides"
   (cd "$1/tyx-$version" && dpkg-buildpackage -S -us -uc -d)
   if packaging/check-deb.sh --older "$1"; then failed "check-deb.sh passes a pedantic tag"; fi
 }
-# debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on as debs with the
-# source package: this machine's built here with the tests, each other one on a fresh root of the
-# oldest release that has it; each with this machine's files, and a tyx that passes the cases under
-# qemu on its line's models (there, with that release's libc6:ARCH).
+# debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on with the source
+# package: this machine's with the tests, each other on a root of the oldest release that has it;
+# each with this machine's files, its tyx through the cases under qemu there on its line's models.
 debian_packages() {
   local tarball arch qemu cpus release own tyx
   read -r own _ qemu _ cpus _ < <(architectures own)
@@ -75,8 +73,7 @@ debian_packages() {
   echo "verdict: a .deb for each architecture, checked, and the same bytes from two folders"
 }
 job_debian() { debian_packages "$work/debs"; }
-# rpm_build TARBALL FOLDER [later|moved]: build-rpm.sh as tyxbuild, from the tarball, without its
-# tests on the later clock, or in a build folder of FOLDER's instead of the fixed one.
+# rpm_build TARBALL FOLDER [later|moved]: build-rpm.sh as tyxbuild; untested, later or moved.
 rpm_build() {
   local clock=() options=()
   [ "${3:-}" != later ] || { clock=("${later[@]}") && options=(--nocheck); }

@@ -1,8 +1,7 @@
 # shellcheck shell=bash disable=SC2154 # work, logs, tree, commit and version: .ci/run and lib.sh
-# A release of HEAD in one job, into build/dist: the tarball, the Debian source package and .debs,
-# the source RPM, the Windows zip, the Linux archives and their RPMs, the changelog's section, and
-# SHA256SUMS naming them all, signed when TYX_SIGNING_KEY names a GnuPG key; what the other jobs of
-# the run handed on is taken up. A tree with any change, an untracked file too, is refused.
+# A release of HEAD into build/dist: the tarball, the Debian source package and .debs, the source
+# RPM, the zip, the Linux archives and their RPMs, the changelog's section, and SHA256SUMS, signed
+# when TYX_SIGNING_KEY names a key; what jobs handed on is taken. A changed tree is refused.
 # release_notes: CHANGELOG.md's section of this version, alone.
 release_notes() { awk -v heading="## $version - " 'index($0, heading) == 1 { inside = 1 }
   inside && /^## / && index($0, heading) != 1 { exit } inside { print }' CHANGELOG.md; }

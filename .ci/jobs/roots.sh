@@ -1,7 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # work, logs and version: .ci/run and lib.sh
-# Jobs on fresh machines: minimal Debian roots of the releases of packaging/releases, where nothing
-# runs but the in_* functions below. root_job NAME: that job of packaging/releases: a fresh root of
-# its release, and in it the job's steps, as that file says, with the release's options.
+# Jobs on fresh minimal Debian roots of packaging/releases, where only in_* functions run. root_job
+# NAME: that job of packaging/releases: a fresh root of its release, its steps, with its options.
 root_job() {
   local name release steps rest step older=() status
   read -r name release steps rest < <(releases | awk -v job="$1" '$1 == job')
@@ -22,29 +21,20 @@ root_job() {
         fresh_root "$release"
         in_root in_recipe nocheck "${older[@]}"
         ;;
+      piuparts) piuparts_step "$release" ;;
       *) in_root "in_$step" ;;
     esac
   done
 }
-# installable RELEASE [APT-OPTION...]: what the job installs is installable in the fresh root; if
-# apt finds something unmet (status 100), skipped where dose-builddebcheck meets the Build-Depends.
+# installable RELEASE [APT-OPTION...]: what the job installs is installable in the fresh root: tyx's
+# Build-Depends, or it fails; the tools of its steps, or (apt's status 100) it is skipped.
 installable() {
-  packages dose-builddebcheck
-  local lists=$work/root/var/lib/apt/lists status=0 arch
+  local status=0
   # shellcheck disable=SC2310 # a predicate: whether apt can install it all
   in_root in_installable "${@:2}" >"$work/apt.log" 2>&1 || status=$?
   [ $status -ne 0 ] || return 0
   grep -E '^E: | but ' "$work/apt.log" || tail "$work/apt.log"
-  [ $status -eq 100 ] || failed "installable: status $status, not an unmet dependency"
-  arch=$(dpkg --print-architecture)
-  { # tyx as a Sources stanza for dose
-    printf 'Package: tyx\nVersion: %s-1\nArchitecture: any\n' "$version"
-    sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' packaging/debian/control |
-      tr -s ' \n' ' '
-    echo
-  } >"$work/Sources"
-  dose-builddebcheck -e -f --deb-native-arch="$arch" \
-    "$lists"/*_"$1"_main_binary-"$arch"_Packages "$work/Sources"
+  [ $status -eq 100 ] || failed "installable: status $status, not a tool that apt cannot install"
   echo "skipped: $1 cannot install what the job needs today, though tyx's Build-Depends can be met"
   return 77
 }
@@ -63,16 +53,16 @@ in_readme() {
   if runuser -u tyx -- bash -eu -c "${command//sudo /}"; then return 1; fi
 }
 recipe_tools=(build-essential lintian blhc devscripts) # what in_recipe adds to the Build-Depends
-# in_installable: all that in_readme and in_recipe install, simulated; a failed update: status 1.
+# in_installable: what in_readme and in_recipe install, simulated; status 1 for a failed update.
 in_installable() {
   local readme wanted
   apt-get update -q --error-on=any "$@" || return 1
+  apt-get build-dep -s -q "/deb/tyx-$version/" || return 1
   readme=$(readme_command "Build and run")
   readme+=$'\n'$(readme_command Test)
   mapfile -t wanted < <(sed -n 's/.*--no-install-recommends \([^&]*\) &&.*/\1/p' <<<"$readme" |
     tr ' ' '\n')
   apt-get install -s -q --no-install-recommends "${recipe_tools[@]}" "${wanted[@]}"
-  apt-get build-dep -s -q "/deb/tyx-$version/"
 }
 # The source built in /built as Debian's build daemons build it (the recipe's Build-Depends, a user
 # without root), then check-deb.sh with the release's tools; nocheck: no tests, nor their packages.
@@ -88,6 +78,24 @@ in_recipe() { # [nocheck] [--older]; the checks' tools installed after the build
   apt_get install "${recipe_tools[@]}"
   (cd / && runuser -u tyxbuild -- "/built/tyx-$version/packaging/check-deb.sh" "$@" /built)
 }
+# piuparts_step RELEASE: piuparts on the job's .deb on a fresh root: install, purge, and upgrade
+# from the version before (built there from the commit before the one that wrote this heading).
+piuparts_step() {
+  local commit previous repo=$work/repo
+  packages piuparts dpkg-dev
+  commit=$(git log -1 --format=%H -S"## $version - " -- CHANGELOG.md)^
+  previous=$(git show "$commit:CHANGELOG.md" | sed -n 's/^## \([^ ]*\) - .*/\1/p' | head -n 1)
+  git archive --prefix="tyx-$previous/" -o "$work/before.tgz" "$commit"
+  in_root in_previous "$previous"
+  mkdir "$repo" && cp "$work"/root/previous/tyx_*.deb "$repo/"
+  (cd "$repo" && dpkg-scanpackages . >Packages)
+  unpacked "$1" "$work/base"
+  unshare --mount --propagation private piuparts -e "$work/base" -d "$1" -m "$(mirror)" -t "$work" \
+    --bindmount "$repo" --extra-repo "deb [trusted=yes] file://$repo ./" \
+    "$work"/root/built/tyx_"$version"-1_*.deb 2>&1 | grep -v ' DEBUG: '
+}
+# in_previous VERSION: the .deb of the version before, without its tests, in /previous.
+in_previous() { version=$1 debian_build /previous "$work/before.tgz" -b --build-profiles=nocheck; }
 in_reproducible() {
   apt-get install -y -q --no-install-recommends autopkgtest reprotest
   cd "/built/tyx-$version" || exit
