@@ -87,13 +87,10 @@ cross_packages() {
   packages "${cmake[@]}" qemu-user googletest rpm "${compilers[@]}"
   tests
 }
-# built PRESET [OPTION...]: configured and built (a Linux one for TYX_ARCH); packaged: and packed.
-built() {
+# packaged PRESET [OPTION...]: configured, built and packed (a Linux one for TYX_ARCH).
+packaged() {
   cmake --preset "$1" "${@:2}" >/dev/null
   cmake --build --preset "$1" >/dev/null
-}
-packaged() {
-  built "$@"
   (cd "build/$1${TYX_ARCH:+-$TYX_ARCH}${TYX_RUNTIME:+-$TYX_RUNTIME}" && cpack >/dev/null)
 }
 # hand KIND FILE...: the FILEs handed on to a later job as $handed/KIND; take KIND FOLDER.
@@ -101,7 +98,6 @@ hand() {
   mkdir "$handed/$1.part"
   cp "${@:2}" "$handed/$1.part/"
   mv "$handed/$1.part" "$handed/$1"
-  (cd "$handed/$1" && sha256sum -- * | sed "s/^/handed on as $1: /")
 }
 take() {
   cp "$handed/$1"/* "$2/"

@@ -1,14 +1,13 @@
 # shellcheck shell=bash disable=SC2016,SC2154 # inner shells quoted; work, logs: .ci/run
 # Jobs on the other platforms: the suite under qemu-user and Wine, the static tyx for any Linux, and
 # the archives for users again from another clone, later.
-# wine_packages: what the Windows builds on this release need, and a Wine prefix of the job's own.
+# wine_packages: the Windows builds' packages, a Wine prefix; stop_wine: Wine's server (it lingers).
 wine_packages() {
   local compilers
   mapfile -t compilers < <(runtimes "$(codename)" | awk '{ print $3 }')
   packages "${cmake[@]}" wine64 googletest unzip "${compilers[@]}"
   export WINEPREFIX=$work/wine
 }
-# stop_wine: Wine's server, which outlives its programs, ended.
 stop_wine() { /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
 # Every test under qemu-user for each foreign architecture, cross-built and linked statically, four
 # side by side (each keeps a core busy for minutes, mostly starting tyx), each logged apart.

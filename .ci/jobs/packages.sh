@@ -29,20 +29,12 @@ debian_arch() {
   builder
   debian_build "$3" "$2" "${options[@]}"
   (cd / && runuser -u tyxbuild -- "$3/tyx-$version/packaging/check-deb.sh" --older "$3")
-  [ ${#options[@]} -gt 0 ] || levels_plant "$3/plant" "$2"
   debian_build "$3/elsewhere" "$2" later "${again[@]}"
   compared=("$deb")
   [ ${#options[@]} -gt 0 ] || compared+=("tyx_$version-1.dsc" "tyx_$version-1.debian.tar.xz")
   for file in "${compared[@]}"; do cmp "$3/$file" "$3/elsewhere/$file"; done
   apt-get install -s -q "$3/$deb" | grep "^Inst tyx"
   dpkg-deb -x "$3/$deb" "$3/unpacked"
-}
-# levels_plant FOLDER TARBALL: check-deb.sh's known-bad input, a pedantic tag's override taken out.
-levels_plant() {
-  debian_source "$1" "$2"
-  sed -i '/no-homepage-field/d' "$1/tyx-$version/debian/source/lintian-overrides"
-  (cd "$1/tyx-$version" && dpkg-buildpackage -S -us -uc -d)
-  if packaging/check-deb.sh --older "$1"; then failed "check-deb.sh passes a pedantic tag"; fi
 }
 # debian_packages FOLDER: a .deb for each architecture in FOLDER/ARCH, handed on with the source
 # package: this machine's with the tests, each other on a root of the oldest release that has it;
@@ -72,7 +64,22 @@ debian_packages() {
     "$1/$own/tyx_$version"{.orig.tar.gz,-1.dsc,-1.debian.tar.xz}
   echo "verdict: a .deb for each architecture, checked, and the same bytes from two folders"
 }
-job_debian() { debian_packages "$work/debs"; }
+# The .debs; check-deb.sh failing a source package with a pedantic tag's override taken out; no file
+# of theirs in another package (each release's Contents), and usr/bin/env (another's) refused.
+job_debian() {
+  local files owners release plant=$work/plant/tyx-$version
+  debian_packages "$work/debs"
+  debian_source "$work/plant" "$(tarball)"
+  sed -i '/no-homepage-field/d' "$plant/debian/source/lintian-overrides"
+  (cd "$plant" && dpkg-buildpackage -S -us -uc -d)
+  if packaging/check-deb.sh --older "$work/plant"; then failed "check-deb.sh passes a tag"; fi
+  files=$(cd "$work/debs/$(dpkg --print-architecture)/unpacked" && find . ! -type d | cut -c 3-)
+  owners=(-DMIRROR="$(mirror)" -DARCH="$(dpkg --print-architecture)" -P packaging/owners.cmake)
+  for release in $(rows releases | awk '{ print $1 }'); do
+    cmake -DRELEASE="$release" -DFILES="${files//$'\n'/;}" "${owners[@]}"
+  done
+  if cmake -DRELEASE=sid -DFILES=usr/bin/env "${owners[@]}"; then failed "usr/bin/env passes"; fi
+}
 # rpm_build TARBALL FOLDER [later|moved]: build-rpm.sh as tyxbuild; untested, later or moved.
 rpm_build() {
   local clock=() options=()
