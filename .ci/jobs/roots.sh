@@ -92,7 +92,7 @@ piuparts_step() {
   unpacked "$1" "$work/base"
   unshare --mount --propagation private piuparts -e "$work/base" -d "$1" -m "$(mirror)" -t "$work" \
     --bindmount "$repo" --extra-repo "deb [trusted=yes] file://$repo ./" \
-    "$work"/root/built/tyx_"$version"-1_*.deb 2>&1 | grep -v ' DEBUG: '
+    "$work"/root/built/tyx_*.deb 2>&1 | sed -n "s/.*INFO: PASS/verdict: $1: PASS/p; /ERROR/p"
 }
 # in_previous VERSION: the .deb of the version before, without its tests, in /previous.
 in_previous() { version=$1 debian_build /previous "$work/before.tgz" -b --build-profiles=nocheck; }
