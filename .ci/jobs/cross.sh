@@ -53,10 +53,11 @@ windows_suites() {
 # there, and with one zone file copied in, opens it when TZ names it and takes its date from it.
 job_static() {
   packages "${cmake[@]}" g++ binutils strace rpm
-  local empty=$work/empty zone=Pacific/Kiritimati chroot # the zone: 14 hours ahead of UTC, all year
+  local empty=$work/empty zone=Pacific/Kiritimati chroot own # the zone: 14 hours ahead of UTC
   TYX_ARCH=$(dpkg --print-architecture) cmake --workflow --preset package-linux
   mkdir "$empty"
-  tar -xzf "$(archive_paths own)" -C "$empty" --strip-components=2 --wildcards '*/bin/tyx'
+  mapfile -t own < <(archive_paths own) # the archive, and its RPM
+  tar -xzf "${own[0]}" -C "$empty" --strip-components=2 --wildcards '*/bin/tyx'
   cases /tyx chroot "$empty"
   install -D -m 644 "/usr/share/zoneinfo/$zone" "$empty/usr/share/zoneinfo/$zone"
   oracle
@@ -65,7 +66,7 @@ job_static() {
   strace -f -e trace=openat env -i TZ=$zone "$chroot" "$empty" /tyx 2>&1 >/dev/null |
     grep -F "\"/usr/share/zoneinfo/$zone\"" | grep -vE '= -1 '
   echo "verdict: the static tyx needs no library, and reads TZ's zone"
-  hand static "$(archive_paths own)"
+  hand static "${own[@]}"
 }
 # shipped: what each Linux archive of $work/tested for this system holds; its tyx, stripped, is as
 # its row says (its build's suite read its code's protections) and passes the cases under qemu on

@@ -92,9 +92,8 @@ rpm_build() {
   (cd / && runuser -u tyxbuild -- "${clock[@]}" "$2/source/tyx-$version/packaging/build-rpm.sh" \
     "$1" "$2" "${options[@]}")
 }
-# The RPM recipe under build-rpm.sh, its tyx through the program's cases, the same bytes again,
-# the same files from another build folder; with the archives' RPMs (made here if this run has
-# none) under rpmlint; its RPM, needing this glibc, must not install on every RPM system.
+# The RPM recipe under build-rpm.sh, its tyx through the cases, the same bytes again, the same files
+# from another build folder; rpmlint with the archives' RPMs; its RPM (this glibc's) refused.
 job_rpm() {
   packages rpm rpmlint cpio devscripts "${cmake[@]}" g++ faketime
   tests
@@ -112,9 +111,9 @@ job_rpm() {
   cmp <(rpm2cpio "$work"/one/RPMS/*/tyx-[0-9]*.rpm) <(rpm2cpio "$work"/moved/RPMS/*/tyx-[0-9]*.rpm)
   [ -d "$handed/archives" ] || (job_reproducible)
   mkdir "$work/archives" && take archives "$work/archives"
-  mapfile -t rpms < <(compgen -G "$work/one/RPMS/*/tyx-[0-9]*.rpm")
-  rpms+=("$work"/one/SRPMS/tyx-*.src.rpm "$work"/archives/*.rpm)
-  XDG_CONFIG_HOME=$work/xdg XDG_CONFIG_DIRS=$work/xdg rpmlint --strict -r packaging/rpmlintrc \
+  rpms=("$work"/one/RPMS/*/tyx-"$version"-*.rpm "$work"/one/SRPMS/*.src.rpm "$work"/archives/*.rpm)
+  cat packaging/rpmlintrc packaging/rpm/archives.rpmlintrc >"$work/rpmlintrc"
+  XDG_CONFIG_HOME=$work/xdg XDG_CONFIG_DIRS=$work/xdg rpmlint --strict -r "$work/rpmlintrc" \
     packaging/rpm/tyx.spec "${rpms[@]}"
   if cmake -DRPM="${rpms[0]}" -P packaging/rpm-requires.cmake; then return 1; fi
   if cmake -DRPM="${rpms[-1]}" -DTYX=LICENSE -P packaging/rpm-requires.cmake; then return 1; fi
