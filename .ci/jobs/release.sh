@@ -12,14 +12,13 @@ sign() {
   gpg --batch --verify "$1/SHA256SUMS.asc" "$1/SHA256SUMS"
 }
 job_release() {
-  local dist=$tree/build/dist tarball kind changed
+  local dist=$tree/build/dist kind changed
   changed=$(git -C "$tree" status --porcelain --untracked-files=all)$(git -C "$tree" rev-parse HEAD)
   [ "$changed" = "$commit" ] || failed "release: a release is of a commit; $tree has: $changed"
   packages gnupg
   rm -rf "$dist"
   mkdir -p "$dist"
-  tarball=$(tarball)
-  cp "$tarball" "$dist/"
+  cp "$(tarball)" "$dist/"
   # What this run's debian, rpm and reproducible jobs made, or else the same made here.
   if [ ! -d "$handed/debs" ]; then debian_packages "$work/debs"; fi
   if [ ! -d "$handed/rpms" ]; then job_rpm; fi

@@ -78,8 +78,8 @@ in_recipe() { # [nocheck] [--older]; the checks' tools installed after the build
   apt_get install "${recipe_tools[@]}"
   (cd / && runuser -u tyxbuild -- "/built/tyx-$version/packaging/check-deb.sh" "$@" /built)
 }
-# piuparts_step RELEASE: piuparts on the job's .deb on a fresh root: install, purge, and upgrade
-# from the version before (built there from the commit before the one that wrote this heading).
+# piuparts_step RELEASE: piuparts on the job's .deb on a fresh root: install, purge, upgrade from
+# the version before (built from the commit before this heading's); debconf's scratch aside.
 piuparts_step() {
   local commit previous repo=$work/repo
   packages piuparts dpkg-dev
@@ -92,7 +92,8 @@ piuparts_step() {
   unpacked "$1" "$work/base"
   unshare --mount --propagation private piuparts -e "$work/base" -d "$1" -m "$(mirror)" -t "$work" \
     --bindmount "$repo" --extra-repo "deb [trusted=yes] file://$repo ./" \
-    "$work"/root/built/tyx_*.deb 2>&1 | sed -n "s/.*INFO: PASS/verdict: $1: PASS/p; /ERROR/p"
+    -i /var/cache/debconf/tmp.ci/ "$work"/root/built/tyx_*.deb 2>&1 |
+    sed -n "s/.*INFO: PASS/verdict: $1: PASS/p; /ERROR/,/^$/p"
 }
 # in_previous VERSION: the .deb of the version before, without its tests, in /previous.
 in_previous() { version=$1 debian_build /previous "$work/before.tgz" -b --build-profiles=nocheck; }
