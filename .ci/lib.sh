@@ -84,7 +84,7 @@ clocked() {
 cross_packages() {
   local compilers
   mapfile -t compilers < <(architectures here foreign | awk '{ print "g++-" $2 }')
-  packages "${cmake[@]}" qemu-user googletest rpm "${compilers[@]}"
+  packages "${cmake[@]}" qemu-user googletest rpm git "${compilers[@]}" # git: the archives' time
   tests
 }
 # packaged PRESET [OPTION...]: configured, built and packed (a Linux one for TYX_ARCH).
@@ -117,7 +117,7 @@ archives() {
 }
 portables() {
   cross_packages
-  packages faketime git # git: the archives' time, its commit's
+  packages faketime
   while read -r a _; do TYX_ARCH=$a packaged portable "$@"; done < <(architectures here)
 }
 # tarball: the release tarball of HEAD, as a forge publishes it for a tag.
